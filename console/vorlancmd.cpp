@@ -14,6 +14,7 @@
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "platform/files.h"
+#include "platform/inifile.h"
 #include "platform/widestringlist.h"
 
 namespace zant {
@@ -73,6 +74,7 @@ const char* const kUsageLines[] = {
     "",
     " Other options: ",
     " -config=filename  To specify a format option file",
+    "  Its database and outputfmt keys, when it has them, replace the database and output type given here.",
     " -? Display this help",
 };
 
@@ -209,6 +211,14 @@ std::string unquoted(const std::string& arg) {
     return arg;
 }
 
+/// A path that names something to read as a file: a regular file, or a pipe or device
+/// (/dev/stdin, a named pipe), followed through links; not a folder.
+bool isReadableAsFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
 TCommandLine readCommandLine(const std::vector<std::string>& args, std::ostream& err) {
     TCommandLine line;
     line.showUsage = args.empty();
@@ -276,11 +286,16 @@ int runConverter(const TCommandLine& line, std::ostream& err) {
         err << e.what() << '\n';
         return ceFileError;
     }
-    if (converter.FailedFileCount == 0) return ceOk;
+    if (converter.FailedFileCount == 0 && converter.WrittenWithErrorsCount == 0) return ceOk;
     // The reasons are in the log; the run's caller learns that there are some and where.
-    err << converter.FailedFileCount
-        << (converter.FailedFileCount == 1 ? " file was" : " files were") << " not converted; see "
-        << GetLog().FileName.string() << '\n';
+    if (converter.FailedFileCount > 0)
+        err << converter.FailedFileCount
+            << (converter.FailedFileCount == 1 ? " file was" : " files were")
+            << " not converted; see " << GetLog().FileName.string() << '\n';
+    if (converter.WrittenWithErrorsCount > 0)
+        err << converter.WrittenWithErrorsCount
+            << (converter.WrittenWithErrorsCount == 1 ? " file was" : " files were")
+            << " written from a script with errors; see " << GetLog().FileName.string() << '\n';
     return ceFileError;
 }
 
@@ -367,8 +382,19 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                     << "; initcapeachword leaves names in lower case\n";
                 if (configCode == ceOk) configCode = ceNotFound;
             }
-            line.dialect = gFmtOpt->DbVendor;
-            line.outputFormat = gFmtOpt->OutputFmt;
+            // The file's dialect and output format replace the command line's only when the
+            // file names them: a file of layout options alone never switches -mysql to the
+            // default dialect, nor -html to SQL.
+            bool namesDialect = false;
+            bool namesOutput = false;
+            try {
+                const TKxIniFile file{std::filesystem::path(line.configFile)};
+                namesDialect = file.ValueExists(u"main", u"database");
+                namesOutput = file.ValueExists(u"main", u"outputfmt");
+            } catch (const std::exception&) {
+            }
+            if (namesDialect) line.dialect = gFmtOpt->DbVendor;
+            if (namesOutput) line.outputFormat = gFmtOpt->OutputFmt;
         } else {
             err << "Format config file " << line.configFile
                 << " was not found, default format options used!\n\n";
@@ -386,7 +412,7 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                 err << "Directory \"" << line.path << "\" not found\n";
                 line.stop = true;
             }
-        } else if (!FileExists(line.path)) {
+        } else if (!isReadableAsFile(line.path)) {
             err << "File \"" << line.path << "\" not found\n";
             line.stop = true;
         }

@@ -121,6 +121,7 @@ void TFileConverter::Convert() {
     const auto start = std::chrono::steady_clock::now();
     FileCount = 0;
     FailedFileCount = 0;
+    WrittenWithErrorsCount = 0;
     const int dialect = static_cast<int>(Dialect);
     logLine("SQL Dialect: " + (dialect >= 0 && dialect < EnumTraits<TDbVendor>::count
                                    ? ToUtf8(DbVendorStr[dialect])
@@ -305,6 +306,7 @@ void TFileConverter::ProcessFile(const std::string& file) {
     InputFile = file;
     OutputFile = mode == 2 ? outputName : file;
 
+    const int writtenBefore = WrittenWithErrorsCount;
     try {
         LastFileFailed = !formatFile(file, mode, outputName);
     } catch (const std::exception& e) {
@@ -313,7 +315,7 @@ void TFileConverter::ProcessFile(const std::string& file) {
         LastFileFailed = true;
     }
     ++FileCount;
-    if (LastFileFailed) ++FailedFileCount;
+    if (LastFileFailed && WrittenWithErrorsCount == writtenBefore) ++FailedFileCount;
 }
 
 bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
@@ -331,10 +333,16 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
             ? WriteXmlOfSqlText(script, Dialect, [&xml](std::string_view piece) { xml += piece; })
             : FormatSqlText(script, Dialect, OutputFormat);
 
+    // A script with errors is still laid out (the fallback formatter takes the broken
+    // statements): a separate SQL output file is written, the errors logged, and the file counts
+    // as one with errors. In place, the source stays as it was; an object report is not written.
+    bool writtenWithErrors = false;
     if (OutputFormat == ofSql || OutputFormat == ofdbobject) {
         if (result.ErrorCount != 0) {
             logLine(ToUtf8(result.ErrorMessages));
-            return false;  // nothing was written, so the source is untouched
+            if (OutputFormat != ofSql || mode != 2)
+                return false;  // nothing was written, so the source is untouched
+            writtenWithErrors = true;
         }
     } else if (result.ErrorCount != 0) {
         logLine(ToUtf8(result.ErrorMessages));
@@ -362,6 +370,10 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
         default:
             CreateUserFile(outputName, bytes, nullptr);
             break;
+    }
+    if (writtenWithErrors) {
+        ++WrittenWithErrorsCount;
+        return false;
     }
     return true;
 }

@@ -47,6 +47,9 @@ public:
     /// Files of this run that were not converted: missing, read-only, refused names, format or
     /// write failures; also 1 when the dialect has no front end. 0 after a clean run.
     int FailedFileCount = 0;
+    /// Files of this run whose separate output file was written although the script holds
+    /// errors (a syntax error, laid out by the fallback formatter): the errors are in the log.
+    int WrittenWithErrorsCount = 0;
 
     /// Runs after each file of a folder run (not of a file list): the desktop program lets its
     /// window handle pending events there. Empty in the console program.

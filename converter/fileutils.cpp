@@ -69,11 +69,13 @@ std::filesystem::path TemplateFolder() {
     return folder;
 }
 
-std::filesystem::path DictionaryFileName() {
+std::filesystem::path DataFileName(const char* name) {
     for (const std::filesystem::path& folder : DictionaryFolders()) {
-        if (FileExists(folder / "english.dic")) return folder / "english.dic";
+        if (FileExists(folder / name)) return folder / name;
     }
-    return ProgramFolder() / "english.dic";
+    return ProgramFolder() / name;
 }
+
+std::filesystem::path DictionaryFileName() { return DataFileName("english.dic"); }
 
 }  // namespace zant

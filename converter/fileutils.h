@@ -34,4 +34,9 @@ std::filesystem::path TemplateFolder();
 /// when none does.
 std::filesystem::path DictionaryFileName();
 
+/// A data file of the programs (the help page "vorlan.html"): the file of that name in the
+/// first folder of DictionaryFolders that holds it; the program's folder followed by the name
+/// when none does.
+std::filesystem::path DataFileName(const char* name);
+
 }  // namespace zant

@@ -52,7 +52,7 @@ QList<QPair<QString, QString>> PortableSourceFiles() {
         {library.isEmpty() ? QStringLiteral("libzant.so") : QFileInfo(library).fileName(), library},
         {QStringLiteral("license.txt"), programFile("license.txt")},
         {QStringLiteral("readme.txt"), programFile("readme.txt")},
-        {QStringLiteral("vorlan.html"), programFile("vorlan.html")},
+        {QStringLiteral("vorlan.html"), QString::fromStdString(DataFileName("vorlan.html").string())},
         {QStringLiteral("vorlan"), QApplication::applicationFilePath()},
         {QStringLiteral("vorlan_cmd"), consoleProgram()},
         {QStringLiteral("sqlserver_demo.sql"), programFile("sqlserver_demo.sql")},

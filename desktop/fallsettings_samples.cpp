@@ -57,7 +57,7 @@ const Sample kSamples[] = {
      "caller\nas\nbegin\n  declare @total money\n\n  declare @level varchar(10)\n\n  -- sum of the "
      "customer's orders\n  set @total = (select sum(amount) from orders where customer_id = "
      "@customer_id)\n\n  set @level = 'basic'\n  -- the levels by total\n  if @total > 10000\n    "
-     "set @level = 'gold'\n  if @total > 100000\n    set @level = 'platinum'\n\n  return "
+     "set @level = 'gold'\n  if @total > 100000\n    set @level = 'platinum'\n\n\n\n  return "
      "@level\nend\n"},
     {"indentation",
      "create procedure dbo.check_stock @item_id int as begin if exists (select 1 from stock where "

@@ -78,7 +78,7 @@ void TfrSettingsFrame::DoChange() {
 std::function<bool(int)>& TfrSettingsFrame::HelpSystem() {
     static std::function<bool(int)> system = [](int) {
         // One help page serves every topic.
-        const QString help = QString::fromStdString((ProgramFolder() / "vorlan.html").string());
+        const QString help = QString::fromStdString(DataFileName("vorlan.html").string());
         return QFileInfo::exists(help) && QDesktopServices::openUrl(QUrl::fromLocalFile(help));
     };
     return system;

@@ -467,8 +467,8 @@ void Tfrmmain::ConvertFromLanguage(TOutputFmt fmt) {
 }
 
 void Tfrmmain::HelpTopic() {
-    // The help page beside the program, opened by the desktop's default program for it.
-    const QString help = QString::fromStdString((ProgramFolder() / "vorlan.html").string());
+    // The help page (beside the program or in the data folders), opened by the desktop's default program for it.
+    const QString help = QString::fromStdString(DataFileName("vorlan.html").string());
     if (!QFileInfo::exists(help)) {
         QMessageBox::critical(this, windowTitle(), help + QStringLiteral(" not found"));
         return;

@@ -22,6 +22,8 @@ mkdir -p "$work"
 gen="python3 $root/tools/bench/gen.py"
 
 dialects="oracle mysql db2 access mdx"
+# The dialects that read the pathological inputs (plain SQL).
+sql_dialects="mssql oracle mysql db2 access"
 
 # Inputs are written once, and again when the generator or this script is newer than they are.
 stamp="$work/.stamp"
@@ -36,6 +38,8 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen inlist "$work/inlist100k.sql" --count 100000
   $gen andchain "$work/and20k.sql" --count 20000
   $gen andchain "$work/and100k.sql" --count 100000
+  $gen andnames "$work/andnames20k.sql" --count 20000
+  $gen updateset "$work/update20k.sql" --count 20000
   $gen parens "$work/parens10k.sql" --count 10000
   $gen literal "$work/literal5mb.sql"
   $gen begin "$work/begin100k.sql" --count 100000
@@ -82,20 +86,30 @@ echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $build_of, $(nproc) cores, 
 run corpus-1MB "$work/corpus1mb.sql"
 run corpus-10MB "$work/corpus10mb.sql"
 for d in $dialects; do dialect=-$d run "$d-10MB" "$work/corpus10mb-$d.sql"; done
-run in-100k "$work/inlist100k.sql"
-run and-20k "$work/and20k.sql"
-run and-100k "$work/and100k.sql"
-run parens-10k "$work/parens10k.sql"
-run literal-5MB "$work/literal5mb.sql"
+# The pathological inputs, in every dialect whose grammar reads them (plain queries and data
+# changes: every SQL dialect; nested BEGIN blocks: T-SQL only).
+for d in $sql_dialects; do
+  dialect=-$d
+  suffix=""
+  [ "$d" = mssql ] || suffix="-$d"
+  run "in-100k$suffix" "$work/inlist100k.sql"
+  run "and-20k$suffix" "$work/and20k.sql"
+  run "and-100k$suffix" "$work/and100k.sql"
+  run "andnames-20k$suffix" "$work/andnames20k.sql"
+  run "update-20k$suffix" "$work/update20k.sql"
+  run "parens-10k$suffix" "$work/parens10k.sql"
+  run "literal-5MB$suffix" "$work/literal5mb.sql"
+  run "select-20k-w40$suffix" "$work/select20k.sql" -config="$work/width40.ini"
+  run "call-10k$suffix" "$work/call10k.sql"
+  run "call-100k$suffix" "$work/call100k.sql"
+  run "values-10k$suffix" "$work/values10k.sql"
+  run "values-100k$suffix" "$work/values100k.sql"
+  run "inserts-10MB$suffix" "$work/inserts10mb.sql"
+  run "xml-16k-stmts$suffix" "$work/statements16k.sql" -xml
+  run "xml-200k-stmts$suffix" "$work/statements200k.sql" -xml
+done
+unset dialect
 run begin-100k "$work/begin100k.sql"
-run select-20k-w40 "$work/select20k.sql" -config="$work/width40.ini"
-run call-10k "$work/call10k.sql"
-run call-100k "$work/call100k.sql"
-run values-10k "$work/values10k.sql"
-run values-100k "$work/values100k.sql"
-run inserts-10MB "$work/inserts10mb.sql"
-run xml-16k-stmts "$work/statements16k.sql" -xml
-run xml-200k-stmts "$work/statements200k.sql" -xml
 run xml-corpus-10MB "$work/corpus10mb.sql" -xml
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
@@ -174,5 +188,18 @@ printers_run pp-begin-500 -mssql "$work/begin500.sql"
 printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
 for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
 printers_run pp-case-208 -mssql "$work/case208.sql"
+# Long lists of one statement at N and 2N: a PL/SQL package body of N procedures, a package
+# specification of N headings, IF with N ELSIF branches, CASE with N WHEN branches, and a T-SQL
+# EXEC with N named arguments.
+for n in 8000 16000 32000; do
+  for k in pkgbody pkgspec elsif plsqlcase; do
+    [ -f "$work/$k$n.sql" ] || $gen "$k" "$work/$k$n.sql" --count "$n"
+    printers_run "pp-$k-$n" -oracle "$work/$k$n.sql"
+  done
+done
+for n in 4000 8000 16000; do
+  [ -f "$work/execargs$n.sql" ] || $gen execargs "$work/execargs$n.sql" --count "$n"
+  printers_run "pp-exec-$n" -mssql "$work/execargs$n.sql"
+done
 printers_run pp-from-148 -mssql "$work/from148.sql"
 printers_run pp-in-103 -mssql "$work/in103.sql"

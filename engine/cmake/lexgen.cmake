@@ -29,5 +29,5 @@ function(zant_add_lexer)
     COMMENT "lexgen ${ARG_RULES}"
     VERBATIM)
   target_sources(${ARG_TARGET} PRIVATE ${header} ${source})
-  target_include_directories(${ARG_TARGET} PUBLIC ${out_dir})
+  target_include_directories(${ARG_TARGET} PUBLIC $<BUILD_INTERFACE:${out_dir}>)
 endfunction()

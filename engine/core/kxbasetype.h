@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/kxenumset.h"
+#include "platform/charset.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -47,6 +48,18 @@ namespace enum_names {
 #undef ZANT_ENUM_BEGIN
 #undef ZANT_ENUM_VALUE
 #undef ZANT_ENUM_END
+
+// The character sets are declared by the platform layer, which knows no engine type.
+namespace enum_names {
+inline constexpr const char* TKxStreamCharSet[] = {"kxcsAnsi", "kxcsUtf16BE", "kxcsUtf16LE",
+                                                   "kxcsUtf8"};
+}  // namespace enum_names
+template <>
+struct EnumTraits<TKxStreamCharSet> {
+    static constexpr int count = static_cast<int>(std::size(enum_names::TKxStreamCharSet));
+    static constexpr const char* const* names = enum_names::TKxStreamCharSet;
+    static constexpr const char* typeName = "TKxStreamCharSet";
+};
 
 /// The value name of `v` ("ofhtml", "sstSelect"); "" for an ordinal outside the enumeration.
 template <typename E>

@@ -97,6 +97,23 @@ WideString AdjustPos(const WideString& text, int n) {
 }
 
 WideString ShiftPos(const WideString& text, int n) {
+    if (n < 0) {
+        // One shift for every later line, so their blanks stay as they stood relative to each
+        // other; the least indented line stops at column 0 (a line of blanks only counts not).
+        //   /* c1                        /* c1
+        //         second         ->      second
+        //            third */               third */
+        int least = -n;
+        for (std::size_t i = 0; i < text.size() && least > 0; ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n') continue;
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            std::size_t k = i + 1;
+            while (k < text.size() && text[k] == u' ') ++k;
+            if (k < text.size() && text[k] != u'\r' && text[k] != u'\n')
+                least = std::min(least, static_cast<int>(k - i - 1));
+        }
+        n = -least;
+    }
     WideString out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -265,12 +282,21 @@ WideString ConvertSpaceToTab(std::u16string_view text) {
 WideString removeSpaceAtBeginOfEachLine(std::u16string_view text, int n) {
     const auto lines = splitLines(text);
     if (lines.size() <= 1) return WideString(text);
+    // One cut for every later line, so their blanks stay as they stood relative to each other:
+    // no more than the least indented of them has (a line of blanks only counts not).
+    std::size_t least = static_cast<std::size_t>(std::max(n, 0));
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::u16string_view line = lines[k];
+        std::size_t blanks = 0;
+        while (blanks < line.size() && line[blanks] <= 32) ++blanks;
+        if (blanks < line.size()) least = std::min(least, blanks);
+    }
     std::vector<WideString> out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::u16string_view line = lines[k];
         if (k > 0) {
             std::size_t cut = 0;
-            while (cut < line.size() && static_cast<int>(cut) < n && line[cut] <= 32) ++cut;
+            while (cut < line.size() && cut < least && line[cut] <= 32) ++cut;
             line.remove_prefix(cut);
         }
         out.emplace_back(line);
@@ -564,6 +590,8 @@ void doEncloseIdentifierWithBrackets(TSourceToken* token) {
         text.pop_back();
         after = u";";
     }
+    // A label ("lbl:" is one token) would be another thing between brackets.
+    if (text.empty() || text.back() == u':') return;
     // A "]" inside the name is doubled, or the bracketed name would end early:
     //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
     token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;

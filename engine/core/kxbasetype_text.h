@@ -26,8 +26,10 @@ class TWideStringList;
 /// ConvertSpaceToTab.
 WideString AdjustPos(const WideString& text, int n);
 /// Moves the later lines of a text by n columns: after every line break (CR LF, CR or LF, each
-/// written as CR LF) n blanks are added, or for n < 0 up to -n leading blanks removed (only
-/// blanks, never other text); then TrimRightSpace and, under UseTab, ConvertSpaceToTab.
+/// written as CR LF) n blanks are added, or for n < 0 the same number of leading blanks removed
+/// from every later line: -n, or fewer when a line that holds more than blanks has fewer (only
+/// blanks, never other text, and the lines keep their indentation relative to each other); then
+/// TrimRightSpace and, under UseTab, ConvertSpaceToTab.
 WideString ShiftPos(const WideString& text, int n);
 /// Appends CR LF unless the text is empty or its trailing run of CR, LF and blanks holds a LF
 /// (then the text comes back through TrimRightSpace).

@@ -190,6 +190,22 @@ bool followsDot(const TSourceToken& token) {
     return list->GetItem(pos - 1)->AsText == u".";
 }
 
+/// The called name after a dot is the name a FUNCTION heading gives its routine:
+/// CREATE FUNCTION dbo.total (@id INT), where "dbo" follows FUNCTION.
+bool namesRoutineInHeading(const TSourceToken& token) {
+    const TSourceTokenList* list = token.Container;
+    int pos = token.PosInList;
+    if (list == nullptr) return false;
+    // Back over the qualifiers (words and dots written together) to the word before them.
+    while (pos >= 2 && list->GetItem(pos - 1)->AsText == u".") pos -= 2;
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        return MySameText(t->AsText, u"function");
+    }
+    return false;
+}
+
 bool isAliasKind(TDBObjType kind) {
     return kind == ttObjFieldAlias || kind == ttObjTableAlias || kind == ttObjAlias;
 }
@@ -223,10 +239,15 @@ bool isCalledFunction(const TSourceToken& token) {
     return false;
 }
 
+/// SQL Server, generic SQL and Access read [name] as a quoted name.
+bool readsBracketedNames(TDbVendor vendor) {
+    return vendor == DbVMssql || vendor == DbVGeneric || vendor == DbVAccess;
+}
+
 }  // namespace
 
 void casemodify(TSourceToken* token) {
-    if (token == nullptr || (token->TokenFlags & kKeepCaseFlag) != 0) return;
+    if (token == nullptr || (token->TokenFlags & (kKeepCaseFlag | kMethodNameFlag)) != 0) return;
     const TKxFmtOpt& options = *gFmtOpt;
     const WideString& text = token->AsText;
     TCaseOption option;
@@ -234,11 +255,23 @@ void casemodify(TSourceToken* token) {
     WideString mapped;
     bool mayEnclose = false;
 
-    // A bracketed or quoted name never takes the case of a keyword or function name:
-    // T.C.[query]('.') stays as written (the quoted-identifier options still apply to names).
-    const bool quoted =
-        !text.empty() && (text.front() == u'[' || text.front() == u'"' || text.front() == u'`');
-    if (quoted && (token->TokenType == ttKeyWord || token->DBObjType == ttObjFunction)) return;
+    // A quoted name is spelled as the user wrote it, whatever it names and whatever the case
+    // options say: the quotes make its letter case part of the name ("b2" and "B2" are two
+    // columns), T.C.[query]('.') and `Orders` alike. Whatever class a statement gave the token
+    // (an Oracle DDL class marks quoted names as identifiers), the quotes decide.
+    const bool quoted = token->TokenType == ttDQString || token->TokenType == ttDBString ||
+                        (!text.empty() && (text.front() == u'[' || text.front() == u'"' ||
+                                           text.front() == u'`'));
+    if (quoted) return;
+    // SQL Server cannot tell a method from a function of a schema by their form: c.STDistance(d)
+    // and dbo.MyFunc(1) read alike, and a method name is compared in its exact case. A called
+    // name after a dot keeps its spelling (a function of a schema loses nothing by it).
+    // The name a CREATE FUNCTION heading gives its routine is no call: it takes its option.
+    if (token->DBObjType == ttObjFunction && token->TokenType != ttKeyWord &&
+        (token->TokenFlags & kRoutineNameFlag) == 0 && !namesRoutineInHeading(*token) &&
+        (token->DBVendor == DbVMssql || token->DBVendor == DbVGeneric) && followsDot(*token) &&
+        isCalledFunction(*token))
+        return;
     // The part after a dot is a name, never a keyword:  c.Name (not c.NAME); so is an alias,
     // whatever word it is:  SELECT 1 AS top
     // A built-in function takes the function case whether the lexer reads its name as a
@@ -246,8 +279,7 @@ void casemodify(TSourceToken* token) {
     const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token) &&
                          !isAliasKind(token->DBObjType) && !isCalledFunction(*token);
     // A routine the script defines is a name at its definition and at every call.
-    // A quoted name keeps the rules of quoted names.
-    const bool routineName = !quoted && (token->TokenFlags & kRoutineNameFlag) != 0;
+    const bool routineName = (token->TokenFlags & kRoutineNameFlag) != 0;
     if (routineName) {
         option = startWithIdentifierPrefix(text) ? options.case_prefix_identitfer
                                                  : options.case_identifier;
@@ -264,12 +296,8 @@ void casemodify(TSourceToken* token) {
             option = options.case_builtinfunc;
         else
             option = options.case_funcname;
-    } else if (token->DBObjType == ttObjDataType && !quoted) {
-        // A bracketed type name ([int]) is a quoted name: it falls to the quoted-name option.
+    } else if (token->DBObjType == ttObjDataType) {
         option = options.case_datatype;
-    } else if (token->TokenType == ttIdentifier && !text.empty() && text.front() == u'`') {
-        // A MySQL name between back quotes is a quoted name: table names may be case-sensitive.
-        option = options.case_quoted_identifier;
     } else if (token->TokenType == ttIdentifier || token->TokenType == ttKeyWord_NotUsed) {
         if (startWithIdentifierPrefix(text)) {
             option = options.case_prefix_identitfer;
@@ -277,10 +305,6 @@ void casemodify(TSourceToken* token) {
             option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
             mayEnclose = !isMapped;
         }
-    } else if (token->TokenType == ttDQString || token->TokenType == ttDBString) {
-        // A quoted name is written as quoted, whatever it names: only the option for quoted names
-        // changes it, not the table, column or alias options ([accounts] stays under upper case).
-        option = options.case_quoted_identifier;
     } else if (token->TokenType == ttSqlVar) {
         option = options.case_variable_name;
     } else {
@@ -293,7 +317,10 @@ void casemodify(TSourceToken* token) {
     }
     if (!modifyAsciiCaseInPlace(token->AsText, option, token->TokenType))
         token->AsText = ModifyStrCase(text, option, token->TokenType);
-    if (mayEnclose && options.encloseIdentifierWithBrackets) doEncloseIdentifierWithBrackets(token);
+    // Only a dialect that reads [name] as a quoted name gets brackets: Oracle, MySQL and DB2
+    // would reject [a].[b].
+    if (mayEnclose && options.encloseIdentifierWithBrackets && readsBracketedNames(token->DBVendor))
+        doEncloseIdentifierWithBrackets(token);
 }
 
 bool startWithIdentifierPrefix(std::u16string_view identifier) {
@@ -368,6 +395,7 @@ std::vector<std::filesystem::path> DictionaryFolders() {
         folders.push_back(program);
         folders.push_back((program / ".." / "share" / "vorlan").lexically_normal());
     }
+    for (const auto& folder : DataFolders()) folders.push_back(folder.parent_path());
 #ifdef ZANT_INSTALL_DATA_DIR
     folders.emplace_back(ZANT_INSTALL_DATA_DIR);
 #endif

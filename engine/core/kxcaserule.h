@@ -46,9 +46,9 @@ bool IsMSSQLBuiltInSP(std::u16string_view name);
 /// The name is longer than 2 characters and begins with "@@".
 bool IsMSSQLSystemVar(std::u16string_view name);
 
-/// The folders where the build and an install put the dictionary, in search order: beside the
-/// program, the program's "../share/vorlan", the installed data folder, the build tree's data
-/// folder.
+/// The folders where the build and an install put the dictionary and the other data files, in
+/// search order: beside the program, the program's "../share/vorlan", the user's and the
+/// system's XDG data folders, the installed data folder, the build tree's data folder.
 std::vector<std::filesystem::path> DictionaryFolders();
 
 /// The file a dictionary name stands for: an absolute name as it is; a relative one is looked

@@ -2,18 +2,13 @@
 // must keep running (the facade, a formatting run) catch one type and turn it into an error entry.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/error.h"
 
 namespace zant {
 
 class TSourceToken;
-
-/// EKxError – an engine error; what() carries the message in UTF-8.
-class EKxError : public std::runtime_error {
-public:
-    explicit EKxError(const std::string& message) : std::runtime_error(message) {}
-};
 
 /// EKxTokenError – an error raised at a token of the script (a grammar action that refuses a
 /// word); the handler that turns it into an error entry names the token's place.

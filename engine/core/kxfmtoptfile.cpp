@@ -298,6 +298,29 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The whole file.
 
+namespace {
+
+/// Adds a line to `problems` for each number of section "highlighter" (the font size, each
+/// attribute's colour and style) that is present but no integer; those keep their value.
+void unreadableHighlighterValues(const TKxFmtOpt& options, const TKxIniFile& file,
+                                 std::vector<WideString>& problems) {
+    std::vector<WideString> keys = {u"fontsize"};
+    for (const auto& attribute : options.HighlighterAttributes) {
+        keys.push_back(FromUtf8(attribute->Name) + u"_Foreground");
+        keys.push_back(FromUtf8(attribute->Name) + u"_Style");
+    }
+    for (const WideString& key : keys) {
+        if (!file.ValueExists(kHighlighterSection, key)) continue;
+        const WideString value = file.ReadString(kHighlighterSection, key, u"");
+        int32_t number = 0;
+        if (!TKxIniFile::ParseInteger(value, number))
+            problems.push_back(u"the value \"" + value + u"\" of key \"" + key +
+                               u"\" cannot be read");
+    }
+}
+
+}  // namespace
+
 int TKxFmtOpt::ReadConfig() {
     ConfigProblems.clear();
     const std::filesystem::path path = pathOf(ConfigFile);
@@ -315,6 +338,7 @@ int TKxFmtOpt::ReadConfig() {
         for (const TKxFmtOptInfo* info : keysInReadOrder())
             readMainKey(copy, file, *info, problems);
         copy.ReadHighlighterConfig(file);
+        unreadableHighlighterValues(copy, file, problems);
         copy.ReadLangTplConfig(file);
         copy.ReadShortCutConfig(file);
     } catch (const std::exception&) {

@@ -27,6 +27,24 @@ class TKxNodeWriter;
 /// once a node class created one in `CreatePP`. Created with the node as owner (owner tree), so
 /// it is freed with the node. Declared here because every node holds one; the printer classes
 /// themselves live in engine/printers.
+/// What a printer's last GetAsPrettyText answered: its formatted text, or text as written in
+/// its place (all of it or some parts), and why.
+enum TPrintAnswer : int {
+    /// The formatted text.
+    paPrinted,
+    /// The formatted text, with some parts written as they stand: their printed text did not
+    /// read back as their tokens, or they have no printer.
+    paPartsAsWritten,
+    /// The owner's text as written: the printed text did not read back as its tokens.
+    paOwnText,
+    /// The owner's text as written: the statement does not parse.
+    paNotParsed,
+    /// The owner's text as written: the printers nest deeper than the stack holds.
+    paTooDeep,
+    /// The owner's text as written: no printer writes this kind of owner.
+    paNoPrinter,
+};
+
 class TCustomPP : public TKxComponent {
 public:
     explicit TCustomPP(TKxComponent* AOwner = nullptr) : TKxComponent(AOwner) {}
@@ -34,6 +52,11 @@ public:
     /// Width to which an enclosing printer asks this one to pad its first column (routine
     /// parameters, declared variables); 0 at creation, which pads nothing.
     int32_t AlignWidth = 0;
+    /// What the last GetAsPrettyText answered; paPrinted before the first call.
+    TPrintAnswer LastAnswer = paPrinted;
+    /// Whether the last GetAsPrettyText answered text as written, whole or in parts, instead of
+    /// the formatted text.
+    bool AnsweredAsWritten() const { return LastAnswer != paPrinted; }
     /// The printer's pretty text of its owner; this base answers a fixed message, every
     /// concrete printer overrides it.
     virtual WideString GetAsPrettyText() {

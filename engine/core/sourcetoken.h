@@ -37,6 +37,9 @@ inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 /// component owner then), or by the component owner given at creation; never by both.
 /// Fields are public as the engine reads them everywhere; the four line-break and blank counters
 /// are written through their setters, which carry the comment rules.
+/// TokenFlags value on a method name (c.STDistance(d), geography::STGeomFromText, f(x).myMethod):
+/// set by the grammars; every case option leaves it as written.
+inline constexpr int32_t kMethodNameFlag = 4;
 /// TokenFlags value on a name that the script itself defines (a routine, a type, a PL/SQL
 /// variable or parameter, a DB2 label), at its definition, its END and every call or use: such
 /// a name is cased as a name, not as a function, data type or keyword, so that it is spelled
@@ -93,7 +96,7 @@ public:
     /// stay below 2000).
     int16_t OriginalTokenCode = -1;
     /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
-    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
+    /// engine formatted (continuation lines re-indented); kMethodNameFlag: a method name;
     /// kRoutineNameFlag: the name of a routine the script defines (see there).
     uint8_t TokenFlags = 0;
 

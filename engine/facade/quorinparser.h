@@ -594,6 +594,12 @@ private:
     mutable bool LexerMade_ = false;
     /// Set by ReuseTokenListOnce, cleared by the next read or split.
     bool ReuseTokenList_ = false;
+    /// Whether readsql applies RemoveLinebreakBeforeParse; off for the facades that read the
+    /// lines as they stand (the output check reads the output as the database would).
+    bool JoinsLines_ = true;
+    /// RemoveLinebreakBeforeParse: SqlText's lines joined wherever the join keeps every token
+    /// and statement of the script (see quorinparser_input.cpp).
+    void joinLinesKeepingTokens();
     /// The dialect's grammar parser; nullptr while the dialect has none.
     std::unique_ptr<TKxCustomParser> GrammarParser_;
     std::unique_ptr<TKxMemoryStream> LexerOutput_;

@@ -645,10 +645,10 @@ void TCustomQuorinParser::p3_processEmptylines() {
                 // after it the mark that lets it keep empty lines.
                 if (prev->IsComment() && !endsLine && !prev->pp_allowToKeepEmptyLines)
                     prev->setpp_linebreakafter(1);
-            } else if (mode == eloMergeIntoOne) {
-                if (keeps && prev->pp_linebreakafter != 1) prev->setpp_linebreakafter(2);
-            } else if (keeps) {
-                prev->setpp_linebreakafter(ends);
+            } else if (keeps && prev->pp_linebreakafter != 1) {
+                // A token the layout ended with exactly one line break keeps it, whatever the
+                // source held: two SET statements in a row stay on consecutive lines.
+                prev->setpp_linebreakafter(mode == eloMergeIntoOne ? 2 : ends);
             }
             continue;
         }

@@ -1,10 +1,12 @@
 // The facade's input side: loading a script, the substitution pass, tokenizing the script into
 // SourceTokenList with each dialect's token corrections, and tokenizing single texts.
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
@@ -15,6 +17,7 @@
 #include "core/sourcetokenmaker.h"
 #include "facade/quorinparser.h"
 #include "facade/quorinparser_mysql.h"
+#include "statements/sqlstatement.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
@@ -196,17 +199,8 @@ int TCustomQuorinParser::readsql() {
             SqlText.SetStrings(i, MyTrimQuotedChar(SqlText[i], gFmtOpt->QuotedCharOfEachLine));
         }
     }
-    if (gFmtOpt->RemoveLinebreakBeforeParse) {
-        // Lines are joined with one blank: joining "select a" and "from t" with nothing between
-        // them would make "select afrom t".
-        WideString joined;
-        for (int i = 0; i < SqlText.Count(); ++i) {
-            if (i > 0) joined += u' ';
-            joined += SqlText[i];
-        }
-        SqlText.Clear();
-        SqlText.Add(joined);
-    }
+    if (gFmtOpt->RemoveLinebreakBeforeParse && JoinsLines_ && SqlText.Count() > 1)
+        joinLinesKeepingTokens();
 
     if (GetLexer() == nullptr) {
         addMessageError(u"No lexer for the dialect " + vendorName(DbVendor));
@@ -245,6 +239,172 @@ int TCustomQuorinParser::readsql() {
         };
     }
     return 0;
+}
+
+namespace {
+
+/// The script read and split as it stands: its tokens and where its statements begin.
+struct SplitPicture {
+    explicit SplitPicture(TDbVendor vendor) : parser(vendor) {}
+    TQuorinParser parser;
+    std::vector<bool> starts;  ///< per token of the parser's list: it begins a statement
+};
+
+/// Whether the line break may go: nothing after it reads otherwise. Never after a line comment
+/// (what follows would be comment), never next to a line that its client reads as a line of
+/// its own: a batch separator (GO), a SQL*Plus command or the "/" or "." that ends a unit, a
+/// DELIMITER command, a DB2 line continuation.
+bool mayJoinAt(const TSourceTokenList& list, int at, TDbVendor vendor) {
+    const TSourceToken* before = nullptr;
+    for (int i = at - 1; i >= 0 && before == nullptr; --i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenType != ttWhiteSpace) before = t;
+    }
+    const TSourceToken* after = nullptr;
+    for (int i = at + 1; i < list.Count() && after == nullptr; ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenType != ttWhiteSpace && t->TokenType != ttReturn) after = t;
+    }
+    if (before == nullptr || after == nullptr) return true;
+    if (before->TokenType == ttDoublehyphenComment || before->TokenType == ttBackSlash ||
+        before->TokenType == ttReturn)
+        return false;
+    // A comment token that ends its line: "--", MySQL "#", MDX "//".
+    const WideString& b = before->AsText;
+    if (before->IsComment() && !(b.size() >= 2 && b.compare(b.size() - 2, 2, u"*/") == 0))
+        return false;
+    const auto lineBased = [&](const TSourceToken* t) {
+        if (t->InSqlplusCmd || t->TokenCode == kTokenCodeSqlplusCmd ||
+            (t->TokenFlags & kUnknownCommandLineFlag) != 0)
+            return true;
+        if ((vendor == DbVMssql || vendor == DbVGeneric || vendor == DbVAccess) &&
+            MySameText(t->AsText, u"go"))
+            return true;
+        if ((vendor == DbVMysql || vendor == DbVDB2) && MySameText(t->AsText, u"delimiter"))
+            return true;
+        if (vendor == DbVOracle && (t->AsText == u"/" || t->AsText == u"."))
+            return true;
+        return false;
+    };
+    // The whole line of a line-based token stays a line: look at both lines' first tokens too.
+    const auto lineStart = [&](int from, int step) {
+        const TSourceToken* first = nullptr;
+        for (int i = from; i >= 0 && i < list.Count(); i += step) {
+            const TSourceToken* t = list.GetItem(i);
+            if (t->TokenType == ttReturn) break;
+            if (t->TokenType != ttWhiteSpace) first = t;
+            if (step > 0 && first != nullptr) break;
+        }
+        return first;
+    };
+    const TSourceToken* firstBefore = lineStart(at - 1, -1);
+    if (lineBased(before) || lineBased(after) || (firstBefore && lineBased(firstBefore)))
+        return false;
+    // What the line after the break holds up to its end.
+    for (int i = at + 1; i < list.Count(); ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenType == ttReturn) break;
+        if (lineBased(t)) return false;
+    }
+    return true;
+}
+
+void readAsItStands(SplitPicture& picture, const TWideStringList& lines, bool sqlplus,
+                    const WideString& keywords, const WideString& nonkeywords) {
+    TCustomQuorinParser& p = picture.parser;
+    p.SetIsProcessSqlplusCmd(sqlplus);
+    p.Setcustomized_keywords(keywords);
+    p.Setcustomized_nonkeywords(nonkeywords);
+    p.SetSqlText(lines);
+    try {
+        p.GetRawSqlStatements();
+    } catch (const std::exception&) {
+    }
+    const TSourceTokenList* list = p.GetSourceTokenList();
+    picture.starts.assign(static_cast<std::size_t>(list != nullptr ? list->Count() : 0), false);
+    TKxStatementList& statements = p.GetSqlStatements();
+    for (int i = 0; i < statements.Count(); ++i) {
+        const TCustomSqlStatement* s = statements.GetStatement(i);
+        if (s == nullptr || s->SourceTokenList->Count() == 0) continue;
+        const TSourceToken* first = s->SourceTokenList->GetItem(0);
+        if (first->Container == list && first->PosInList >= 0 &&
+            first->PosInList < static_cast<int>(picture.starts.size()))
+            picture.starts[static_cast<std::size_t>(first->PosInList)] = true;
+    }
+}
+
+}  // namespace
+
+// "select a" / "from t -- c" / "where b = 1" joined as one line would make the WHERE clause a
+// comment; a GO joined to a statement becomes an alias. The script is read as it stands, its
+// line breaks are replaced by one blank where nothing reads otherwise, and the joined text is
+// read again: where a token or a statement start differs, the break before it stays, and the
+// text is read again (a few rounds at most; then the lines stay as they are).
+void TCustomQuorinParser::joinLinesKeepingTokens() {
+    SplitPicture original(DbVendor);
+    // The facades made here read the lines as they stand.
+    static_cast<TCustomQuorinParser&>(original.parser).JoinsLines_ = false;
+    readAsItStands(original, SqlText, IsProcessSqlplusCmd, customized_keywords,
+                   customized_nonkeywords);
+    const TSourceTokenList* list = original.parser.GetSourceTokenList();
+    if (list == nullptr || list->Count() == 0) return;
+    const int count = list->Count();
+    std::vector<bool> joined(static_cast<std::size_t>(count), false);
+    for (int i = 0; i < count; ++i)
+        if (list->GetItem(i)->TokenType == ttReturn &&
+            list->GetItem(i)->AsText.find_first_of(u"\r\n") != WideString::npos)
+            joined[static_cast<std::size_t>(i)] = mayJoinAt(*list, i, DbVendor);
+
+    const auto textOf = [&] {
+        WideString text;
+        for (int i = 0; i < count; ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            text += joined[static_cast<std::size_t>(i)] ? WideString(u" ") : t->AsText;
+        }
+        return text;
+    };
+    // The solid tokens of a list with their statement starts.
+    const auto solidIndexes = [](const TSourceTokenList& l) {
+        std::vector<int> out;
+        for (int i = 0; i < l.Count(); ++i)
+            if (l.GetItem(i)->TokenType != ttWhiteSpace && l.GetItem(i)->TokenType != ttReturn)
+                out.push_back(i);
+        return out;
+    };
+    const std::vector<int> inSolid = solidIndexes(*list);
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        if (std::find(joined.begin(), joined.end(), true) == joined.end()) return;
+        TWideStringList lines;
+        lines.SetText(textOf());
+        SplitPicture again(DbVendor);
+        static_cast<TCustomQuorinParser&>(again.parser).JoinsLines_ = false;
+        readAsItStands(again, lines, IsProcessSqlplusCmd, customized_keywords,
+                       customized_nonkeywords);
+        const TSourceTokenList* read = again.parser.GetSourceTokenList();
+        const std::vector<int> outSolid =
+            read != nullptr ? solidIndexes(*read) : std::vector<int>();
+        std::size_t k = 0;
+        for (; k < inSolid.size() && k < outSolid.size(); ++k) {
+            const TSourceToken* a = list->GetItem(inSolid[k]);
+            const TSourceToken* b = read->GetItem(outSolid[k]);
+            if (a->AsText != b->AsText || a->TokenCode != b->TokenCode ||
+                original.starts[static_cast<std::size_t>(inSolid[k])] !=
+                    again.starts[static_cast<std::size_t>(outSolid[k])])
+                break;
+        }
+        if (k == inSolid.size() && k == outSolid.size()) {
+            SqlText.SetText(lines.Text());
+            return;
+        }
+        // The last join before the token that reads otherwise stays a line break.
+        const int at = k < inSolid.size() ? inSolid[k] : count;
+        int undo = -1;
+        for (int i = std::min(at, count - 1); i >= 0 && undo < 0; --i)
+            if (joined[static_cast<std::size_t>(i)]) undo = i;
+        if (undo < 0) return;
+        joined[static_cast<std::size_t>(undo)] = false;
+    }
 }
 
 int TCustomQuorinParser::SQLTextToTokenList() {

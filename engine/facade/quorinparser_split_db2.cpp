@@ -2,6 +2,7 @@
 // ("@" by default), top-level BEGIN ... END compound statements end at their own END, echo lines
 // end at their line break, every other statement at ";" or the delimiter. One pass over the
 // tokens; the recogniser is asked once per solid token.
+#include <initializer_list>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -31,6 +32,44 @@ bool startsStatementAfter(const TSourceToken* prev) {
         return true;
     for (const char16_t* word : {u"then", u"else", u"do", u"atomic"})
         if (MySameText(prev->AsText, word)) return true;
+    return false;
+}
+
+bool isOneOf(const WideString& text, std::initializer_list<const char16_t*> words) {
+    for (const char16_t* word : words)
+        if (MySameText(text, word)) return true;
+    return false;
+}
+
+/// Whether the statement that begins at token `at` is a command of the command-line processor
+/// (EXPORT TO /data/x.del OF DEL ..., LOAD FROM ..., BACKUP DATABASE s TO /backups, RUNSTATS,
+/// REORG, UPDATE COMMAND OPTIONS, GET DB CFG, ...): its words are no SQL (a path such as
+/// /data/in/emp.del is no division), so it is written as it stands, as an echo line is. UPDATE
+/// and GET begin SQL statements too: the words after them decide.
+bool isCommandLine(const TSourceTokenList& list, int at) {
+    const TSourceToken* t = list.GetItem(at);
+    if (t->TokenType == ttSemicolon) return false;
+    const WideString& word = t->AsText;
+    if (isOneOf(word, {u"export", u"import", u"load", u"ingest", u"backup", u"restore",
+                       u"rollforward", u"runstats", u"reorg", u"reorgchk", u"rebind", u"bind",
+                       u"quiesce", u"unquiesce", u"activate", u"deactivate", u"force", u"list",
+                       u"catalog", u"uncatalog", u"attach", u"detach", u"prune", u"archive",
+                       u"redistribute", u"autoconfigure"}))
+        return true;
+    const TSourceToken* second = list.NextSolidToken(at, 1, false);
+    if (second == nullptr) return false;
+    if (MySameText(word, u"get"))
+        return isOneOf(second->AsText, {u"db", u"dbm", u"database", u"snapshot", u"monitor",
+                                        u"connection", u"instance", u"authorizations"});
+    const TSourceToken* third = list.NextSolidToken(at, 2, false);
+    if (third == nullptr) return false;
+    if (MySameText(word, u"update") || MySameText(word, u"reset"))
+        return isOneOf(second->AsText, {u"command", u"db", u"dbm", u"database", u"monitor"}) &&
+               isOneOf(third->AsText, {u"options", u"cfg", u"configuration", u"manager",
+                                       u"switches"});
+    if (MySameText(word, u"start") || MySameText(word, u"stop"))
+        return (MySameText(second->AsText, u"database") && MySameText(third->AsText, u"manager")) ||
+               MySameText(second->AsText, u"dbm");
     return false;
 }
 
@@ -112,6 +151,14 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                     open(MakeStatementOfType(sstSqlplusCmd, DbVendor));
                     link(t);
                     FindSqlState = stSqlplus;
+                    break;
+                }
+                // A command of the command-line processor runs to its ";" or delimiter.
+                if (t->TokenCode != kCodeScriptOptions && isCommandLine(*list, i)) {
+                    dropped.reset(n);
+                    open(MakeStatementOfType(sstSqlplusCmd, DbVendor));
+                    link(t);
+                    FindSqlState = stSql;
                     break;
                 }
                 if (n != nullptr && t->TokenCode == kCodeScriptOptions) {

@@ -43,6 +43,9 @@ struct Level {
 
 constexpr int kMaxLevels = 1024;
 
+// The statements that run up to their "/" or "." line. EXECUTE IMMEDIATE at the top of a script
+// is one PL/SQL statement that ends at its ";", as SQL*Plus runs it: the statement after it is a
+// statement of its own.
 bool isUnitType(TSqlStatementType type) {
     switch (type) {
         case sstplsql_block:
@@ -55,7 +58,6 @@ bool isUnitType(TSqlStatementType type) {
         case sstOracleCreateTypeBody:
         case sstPlsql_TableTypeDef:
         case sstPlsql_VarrayTypeDef:
-        case sstOracleExecuteImmediate:
             return true;
         default:
             return false;

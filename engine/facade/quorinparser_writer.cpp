@@ -164,6 +164,53 @@ void carryWordKinds(const TSourceTokenList* source, int from, int to, TSourceTok
     });
 }
 
+/// Ranges of a text: UTF-16 offset and length, ascending.
+using TextSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// Where the lines of a text begin, its lines split as a wide-string list splits them (at CR LF,
+/// CR or LF).
+std::vector<std::size_t> lineStarts(const WideString& text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        if (text[i] == u'\r' || text[i] == u'\n') starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+/// The offset in `text` of a token of a list read from it (by its line and column), or npos when
+/// the token does not stand there.
+std::size_t offsetIn(const TSourceToken* t, const WideString& text,
+                     const std::vector<std::size_t>& starts) {
+    if (t->LineNo < 1 || t->ColumnNo < 1 || static_cast<std::size_t>(t->LineNo) > starts.size())
+        return WideString::npos;
+    const std::size_t at = starts[static_cast<std::size_t>(t->LineNo - 1)] +
+                           static_cast<std::size_t>(t->ColumnNo - 1);
+    if (at > text.size() || text.compare(at, t->AsText.size(), t->AsText) != 0)
+        return WideString::npos;
+    return at;
+}
+
+/// The words the fallback formatter gave the keyword case (spans of the text it was read from)
+/// become keywords of the list read from that text: the case rule of the writer would otherwise
+/// take a word the lexer reads as a name (END, COUNT of count(*)) for a name and give it the case
+/// of names next to keywords the formatter cased. Nothing is marked when the offsets of the list
+/// do not fit the text.
+void markFallbackKeywords(TSourceTokenList* read, const WideString& text, const TextSpans& spans) {
+    const std::vector<std::size_t> starts = lineStarts(text);
+    std::size_t k = 0;
+    for (int i = 0; i < read->Count() && k < spans.size(); ++i) {
+        TSourceToken* t = read->GetItem(i);
+        if (t->TokenCode == 0 || isBlankOrReturn(t)) continue;
+        const std::size_t at = offsetIn(t, text, starts);
+        if (at == WideString::npos) return;
+        while (k < spans.size() && spans[k].first + spans[k].second <= at) ++k;
+        if (k < spans.size() && spans[k].first <= at &&
+            at + t->AsText.size() <= spans[k].first + spans[k].second)
+            markKeyword(t);
+    }
+}
+
 /// Whether the token is a statement delimiter other than ";" (the "@" of a DB2 script): the
 /// fallback formatter knows ";" as the end of a statement, so it is handed a ";" in its place.
 bool isOtherDelimiter(const TSourceToken* token, WideChar delimiter) {
@@ -425,7 +472,9 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
             if (any) source = swapped;
             else mysqlEnds.clear();
         }
-        WideString laidOut = layoutUnparsedStatement(source, DbVendor, NestedSqlDepth());
+        TextSpans keywordSpans;
+        WideString laidOut =
+            layoutUnparsedStatement(source, DbVendor, NestedSqlDepth(), &keywordSpans);
         if (!mysqlEnds.empty()) {
             TWideStringList laidLines;
             laidLines.SetText(laidOut);
@@ -436,12 +485,26 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
             const TSourceTokenList* read = fresh.GetSourceTokenList();
             WideString restored;
             std::size_t k = 0, d = 0;
+            // The keyword spans move with the words they cover: s is the next span to move.
+            std::size_t s = 0;
+            TextSpans movedSpans;
+            const std::vector<std::size_t> starts = lineStarts(laidOut);
             for (int i = 0; i < read->Count(); ++i) {
                 const TSourceToken* t = read->GetItem(i);
                 if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
                 const bool isEnd = t->TokenType == ttSemicolon && k < mysqlEnds.size() && mysqlEnds[k];
                 if (t->TokenType == ttSemicolon) ++k;
                 if (!isEnd) {
+                    const std::size_t at =
+                        isBlankOrReturn(t) ? WideString::npos : offsetIn(t, laidOut, starts);
+                    if (at != WideString::npos) {
+                        while (s < keywordSpans.size() && keywordSpans[s].first < at) ++s;
+                        for (; s < keywordSpans.size() &&
+                               keywordSpans[s].first < at + t->AsText.size();
+                             ++s)
+                            movedSpans.emplace_back(
+                                restored.size() + (keywordSpans[s].first - at), keywordSpans[s].second);
+                    }
                     restored += sourceText(t);
                     continue;
                 }
@@ -453,6 +516,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
                 restored += mysqlDelimiter;
             }
             laidOut = restored;
+            keywordSpans = std::move(movedSpans);
         }
         TWideStringList lines;
         lines.SetText(laidOut);
@@ -483,6 +547,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         // A layout that would change a token (a literal it read differently) is not used.
         if (!sameTokens(list, start, end, fresh.GetSourceTokenList())) return;
         carryWordKinds(list, start, end, fresh.GetSourceTokenList());
+        markFallbackKeywords(fresh.GetSourceTokenList(), laidOut, keywordSpans);
         setTesselTokens(rec, fresh.GetSourceTokenList());
     } catch (const std::exception&) {
         clearTesselTokens(rec);  // written as it stood
@@ -902,6 +967,10 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     // The DELIMITER command ends at its line break; what the record holds after it (comments, a
     // lone delimiter) is written as an unparsed statement is.
     bool commandLine = sqlplusLine;
+    // The comment lines before a DELIMITER word keep their lines as the command's do: compact
+    // mode joining the last of them to the word would make the word text of a comment's line,
+    // which the client does not read as its command.
+    bool delimiterWordWritten = false;
     // Whether the line break ends a marked REM or PROMPT line or begins one: compact mode keeps
     // it, so that no other text joins the line.
     const auto besideCommandLine = [](const TSourceToken* t) {
@@ -922,7 +991,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         if (commandLine) {
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
-                if (clientDelimiter) commandLine = false;
+                if (clientDelimiter && delimiterWordWritten) commandLine = false;
                 writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
                 // The indentation is text of the command ("PROMPT a -" goes on with it).
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
@@ -934,6 +1003,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             // Its tokens stand as they stood: "it" and "'s" of PROMPT it's are read apart.
             const bool noFormat = t->NoFormat;
             t->NoFormat = !(clientDelimiter && t->TokenCode == kCodeMySQLDelimiter);
+            if (clientDelimiter && t->TokenCode == kCodeMySQLDelimiter) delimiterWordWritten = true;
             Writer_->tokensAsInSource = true;
             p4_writetoken(t, fmt);
             Writer_->tokensAsInSource = false;
@@ -1156,6 +1226,8 @@ int TCustomQuorinParser::ValidatePPTextByReadBack(WideString& msg) {
 }
 
 int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
+    // FIXME(#99): a run that rewrote the text (brackets, parentheses taken away, semicolons
+    // added) is not checked; the check should compare the rewritten tokens through the rewrite.
     if (sqlMaybeChangedAfterPP()) return 0;
     bool blankScript = true;
     for (int i = 0; i < SqlText.Count() && blankScript; ++i)
@@ -1208,6 +1280,8 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // The output read back and split by a facade of the same dialect; what it could read is
     // compared. The user's customized lists decide how words read: the reader takes them too.
     TQuorinParser reader(DbVendor);
+    // The output is read as the database reads it: its lines as they stand.
+    static_cast<TCustomQuorinParser&>(reader).JoinsLines_ = false;
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
     reader.Setcustomized_keywords(customized_keywords);
     reader.Setcustomized_nonkeywords(customized_nonkeywords);
@@ -1292,6 +1366,7 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         // used again and again.
         TQuorinParser reader(DbVendor);
         TCustomQuorinParser& r = reader;
+        r.JoinsLines_ = false;
         r.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
         r.Setcustomized_keywords(customized_keywords);
         r.Setcustomized_nonkeywords(customized_nonkeywords);
@@ -1306,7 +1381,7 @@ bool TCustomQuorinParser::outputReadsAsInput() {
             TWideStringList& reader;
         };
         std::optional<LinesLent> lent;
-        if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) {
+        if (gFmtOpt->TrimQuotedCharOfEachLine) {
             r.SetSqlText(FormattedSqlText);
         } else {
             r.SetSqlText(TWideStringList());

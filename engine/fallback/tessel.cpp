@@ -767,7 +767,8 @@ std::vector<std::vector<bool>*> TTessel::tokenFlagArrays() {
             &canGetLineBreakAfter,
             &spKeywordMark,
             &writeToken,
-            &caseSegmentKeyword};
+            &caseSegmentKeyword,
+            &keywordCased};
 }
 
 void TTessel::allocateTokenArrays(int32_t size) {

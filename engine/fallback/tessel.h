@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -107,6 +108,7 @@ class TStringBuilder {
 public:
     void append(std::string_view s) { text_.append(s); }
     void clear() { text_.clear(); }
+    std::size_t size() const { return text_.size(); }
     const std::string& toString() const { return text_; }
 
 private:
@@ -508,6 +510,11 @@ public:
     std::vector<uint8_t> tokenColor;        ///< colour class; 4 until set
     std::vector<bool> writeToken;           ///< the token is written at all
     std::vector<bool> caseSegmentKeyword;   ///< a clause word of a CASE segment
+    /// The case pass took the token for a keyword (a keyword, or the name of a called built-in
+    /// function) and gave it the keyword case.
+    std::vector<bool> keywordCased;
+    /// Output pass: the byte ranges of the keywordCased tokens in the output text, in order.
+    std::vector<std::pair<std::size_t, std::size_t>> keywordSpans;
 
     // Blocks: blockCapacity entries, indexed by block id (0 = the outermost level).
     std::vector<int32_t> blockBracketLevel;  ///< bracket depth at which the block opened
@@ -961,7 +968,11 @@ private:
 /// The fallback road of the formatted-SQL writer: lays out the text of one statement that did not
 /// parse with a fresh TTessel of `vendor` (the dialect of the facade whose statement it is),
 /// synchronised with gFmtOpt, and returns the laid-out text. Every token of `text` is kept.
-WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
-                                   int32_t nestingDepth = 0);
+/// With `keywordSpans`, it also receives the ranges of the returned text (UTF-16 offset and
+/// length) that the formatter took for keywords, in order: the writer's case rule must not
+/// take them for names when the dialect's lexer reads them as names (END, COUNT).
+WideString layoutUnparsedStatement(
+    const WideString& text, TDbVendor vendor, int32_t nestingDepth = 0,
+    std::vector<std::pair<std::size_t, std::size_t>>* keywordSpans = nullptr);
 
 }  // namespace zant

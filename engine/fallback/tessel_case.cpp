@@ -126,6 +126,7 @@ void TTessel::doModifyCase() {
     if (allLowerCase) text = asciiLowerCase(text);
     if (nameAt != std::string::npos && !allUpperCase && !allLowerCase)
         text.replace(nameAt, name.size(), name);
+    keywordCased[p] = keyword && nameAt == std::string::npos;
 }
 
 }  // namespace zant

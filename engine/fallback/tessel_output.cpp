@@ -36,6 +36,7 @@ std::string TTessel::indentationText(int32_t line) const {
 }
 
 void TTessel::outputFormattedSQL() {
+    keywordSpans.clear();
     // 1.
     addToFormattedSQL(outputStartText);
     const std::string basePrefix(static_cast<std::size_t>(std::max(initialIndent, 0)), ' ');
@@ -109,6 +110,9 @@ void TTessel::outputFormattedSQL() {
                 addToFormattedSQL(lineStart);
             else
                 addToFormattedSQL(blankStrings[std::clamp(precedingBlanks[p], 0, maxBlanks)]);
+            if (keywordCased[p] && !tokenText[p].empty())
+                keywordSpans.emplace_back(outputBuilder.size(),
+                                          outputBuilder.size() + tokenText[p].size());
             addToFormattedSQL(tokenText[p]);
             wroteText = true;
         }
@@ -117,8 +121,38 @@ void TTessel::outputFormattedSQL() {
     addToFormattedSQL(outputEndText);
 }
 
+namespace {
+
+/// The byte ranges of a UTF-8 text as UTF-16 offset and length, for ranges in ascending order.
+std::vector<std::pair<std::size_t, std::size_t>> utf16Spans(
+    const std::string& text, const std::vector<std::pair<std::size_t, std::size_t>>& byteRanges) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    spans.reserve(byteRanges.size());
+    std::size_t byte = 0;
+    std::size_t unit = 0;
+    // Advances to a byte offset, counting the UTF-16 units of the characters passed.
+    const auto advance = [&](std::size_t to) {
+        for (; byte < to && byte < text.size(); ++byte) {
+            const auto c = static_cast<unsigned char>(text[byte]);
+            if ((c & 0xC0) == 0x80) continue;  // continuation byte
+            unit += c >= 0xF0 ? 2 : 1;
+        }
+    };
+    for (const auto& [from, to] : byteRanges) {
+        if (from < byte) continue;
+        advance(from);
+        const std::size_t start = unit;
+        advance(to);
+        spans.emplace_back(start, unit - start);
+    }
+    return spans;
+}
+
+}  // namespace
+
 WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
-                                   int32_t nestingDepth) {
+                                   int32_t nestingDepth,
+                                   std::vector<std::pair<std::size_t, std::size_t>>* keywordSpans) {
     // The formatted-SQL writer calls this on its fallback road for a statement that did not
     // parse, reads the result back with a facade of the same dialect and writes those tokens in
     // the statement's place (the statement as it stood when they cannot be read). Inside a
@@ -128,7 +162,9 @@ WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
     tessel.nestingDepth = nestingDepth;
     tessel.synchronizeFormatOptions();
     tessel.formatsqltext(ToUtf8(text));
-    return FromUtf8(tessel.getFormattedSQL());
+    const std::string laidOut = tessel.getFormattedSQL();
+    if (keywordSpans != nullptr) *keywordSpans = utf16Spans(laidOut, tessel.keywordSpans);
+    return FromUtf8(laidOut);
 }
 
 }  // namespace zant

@@ -289,9 +289,12 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
         case Expr_Comparison:
             left();
             doParseChildNode(rexpr);
-            // a = b = c, or a BETWEEN 1 AND 2 = 3
-            if (IsExprOf(rexpr, Expr_Comparison) || IsExprOf(lexpr, Expr_Between) ||
-                IsExprOf(lexpr, Expr_Comparison))
+            // a = b = c, or a BETWEEN 1 AND 2 = 3. MySQL compares the result of a comparison
+            // like any other value: its a = b = c is a = (b = c), and a < b = c is (a < b) = c;
+            // its grammar refuses the chains it does not allow (a < b < c).
+            if (DBVendor != DbVMysql &&
+                (IsExprOf(rexpr, Expr_Comparison) || IsExprOf(lexpr, Expr_Between) ||
+                 IsExprOf(lexpr, Expr_Comparison)))
                 reportError("SQL command not property ended", OperatorToken);
             break;
         case Expr_BetweenTo:

@@ -176,6 +176,12 @@ TKx_AttrList::TKx_AttrList(bool OwnsObjects) : TKx_Node(nullptr), OwnsObjects_(O
 
 TKx_AttrList::~TKx_AttrList() { Clear(); }
 
+void TKx_listToTKx_AttrList(const TKx_List* list, TKx_AttrList* names) {
+    if (list == nullptr || names == nullptr) return;
+    for (int i = 0; i < list->Count(); ++i)
+        if (auto* name = dynamic_cast<TKx_Attr*>(list->GetItems(i))) names->Add(name);
+}
+
 int TKx_AttrList::Add(TKx_Attr* item) {
     Items_.push_back(item);
     return Count() - 1;

@@ -110,6 +110,10 @@ private:
     bool OwnsObjects_;
 };
 
+/// Appends every item of `list` that is a qualified name to `names`, in order; nothing for an
+/// empty or missing list.
+void TKx_listToTKx_AttrList(const TKx_List* list, TKx_AttrList* names);
+
 /// TKx_AttrEnumerator – walks an attribute list: the index starts at -1; MoveNext advances
 /// while it is below Count - 1.
 class TKx_AttrEnumerator {

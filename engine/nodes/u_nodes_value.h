@@ -4,6 +4,7 @@
 // Plain records: no layout, no text beyond the value's own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,20 @@ public:
     /// ValueStr.
     WideString GetAsText() override { return ValueStr; }
 };
+
+/// A new value node tagged T_Integer, T_Float or T_String over `token` (nullptr allowed: an
+/// array bound written "[]"); made without owner, registered nowhere.
+TKxValue* makeInteger(TSourceToken* token);
+TKxValue* makeFloat(TSourceToken* token);
+TKxValue* makeString(TSourceToken* token);
+/// A T_Integer or T_String value's token read as a whole decimal integer; 0 when it is none,
+/// for the other tags, without a token or for nullptr.
+int64_t intVal(const TKxValue* value);
+/// A T_Float, T_Integer or T_String value's token read as a number; 0 when it is none, for the
+/// other tags, without a token or for nullptr.
+double floatVal(const TKxValue* value);
+/// The value's token text; empty without a token or for nullptr.
+WideString strVal(const TKxValue* value);
 
 class TKxValueEnumerator;
 

@@ -51,9 +51,12 @@ std::vector<TKxVisitedAbs*> queryParts(TKx_XmlQueryParam& x) {
 
 std::vector<TKxVisitedAbs*> rootParts(TKx_XmlRoot& x) {
     std::vector<TKxVisitedAbs*> parts{x.Value, x.ValueComma, x.VersionKeyword, x.VersionValue};
+    if (x.VersionValue2 != nullptr) parts.push_back(x.VersionValue2);
     if (x.StandaloneWord1 != nullptr) {
+        if (x.StandaloneComma != nullptr) parts.push_back(x.StandaloneComma);
         parts.push_back(x.StandaloneWord1);
         parts.push_back(x.StandaloneWord2);
+        if (x.StandaloneWord3 != nullptr) parts.push_back(x.StandaloneWord3);
     }
     return parts;
 }

@@ -103,6 +103,12 @@ public:
     TSourceToken* StandaloneWord1 = nullptr;
     TSourceToken* StandaloneWord2 = nullptr;
     TKx_Node* Value = nullptr;
+    /// VALUE of VERSION NO VALUE; nullptr when the version is a string.
+    TSourceToken* VersionValue2 = nullptr;
+    /// The comma before STANDALONE; nullptr without the standalone part.
+    TSourceToken* StandaloneComma = nullptr;
+    /// VALUE of STANDALONE NO VALUE; nullptr otherwise.
+    TSourceToken* StandaloneWord3 = nullptr;
 
     /// Does nothing.
     void doParse(TKxComponent*, TKxComponent*, TKxOwnerLocation) {}

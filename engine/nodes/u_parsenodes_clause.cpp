@@ -192,6 +192,7 @@ WideString TKx_SortGroupBy::buildText(bool pretty) {
             // a DESC NULLS LAST; over a subquery only " DESC" (the statement writes the subquery)
             text = nodeText(writtenSortExpr(), pretty);
             if (_stSortOrder != nullptr) appendWord(text, tokenText(_stSortOrder, pretty));
+            if (_stUsingOperator != nullptr) appendWord(text, tokenText(_stUsingOperator, pretty));
             if (NullsNode != nullptr && NullsNode->Int1 != 0) {
                 appendWord(text, tokenText(rawToken(NullsNode, 0), pretty));
                 appendWord(text, tokenText(rawToken(NullsNode, 1), pretty));
@@ -223,6 +224,7 @@ void TKx_SortGroupBy::Iterate(TKxVisitorAbs* visitor) {
             case 1:
                 visit(writtenSortExpr(), visitor);
                 visit(_stSortOrder, visitor);
+                visit(_stUsingOperator, visitor);
                 if (NullsNode != nullptr && NullsNode->Int1 != 0) {
                     visit(rawToken(NullsNode, 0), visitor);
                     visit(rawToken(NullsNode, 1), visitor);

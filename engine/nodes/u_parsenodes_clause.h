@@ -106,8 +106,10 @@ public:
     explicit TKx_SortGroupBy(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_SortGroupBy"; }
 
-    /// ASC or DESC; nullptr when absent.
+    /// ASC, DESC or USING; nullptr when absent.
     TSourceToken* _stSortOrder = nullptr;
+    /// The comparison operator after USING; nullptr otherwise.
+    TSourceToken* _stUsingOperator = nullptr;
     /// A TKxSortNulls value copied from NullsNode's Int1; -9999 at creation.
     int32_t NullsKind = -9999;
     /// The NULLS FIRST/LAST words as its first two raw tokens; written only when its Int1 is not

@@ -485,6 +485,8 @@ public:
     void SetViewClause(TKx_Node* node);
     /// Oracle FORCE or NOFORCE; nullptr when not written.
     TSourceToken* _stForce = nullptr;
+    /// Oracle EDITIONING; nullptr when not written.
+    TSourceToken* _stEditioning = nullptr;
 };
 
 /// TKx_DropViewSqlStatement – raw DROP VIEW; tag T_DropViewStmt.

@@ -8,7 +8,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "core/kxerror.h"
+#include "platform/error.h"
 
 namespace zant {
 

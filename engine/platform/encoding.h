@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/kxbasetype.h"
+#include "platform/charset.h"
 #include "platform/widestring.h"
 
 namespace zant {

@@ -154,6 +154,23 @@ fs::path ConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", fs::path(".config"
 
 fs::path StateFolder() { return xdgFolder("XDG_STATE_HOME", fs::path(".local") / "state"); }
 
+std::vector<fs::path> DataFolders() {
+    std::vector<fs::path> folders;
+    if (fs::path home = xdgFolder("XDG_DATA_HOME", fs::path(".local") / "share"); !home.empty())
+        folders.push_back(std::move(home));
+    const char* value = std::getenv("XDG_DATA_DIRS");
+    std::string dirs = value != nullptr && *value != '\0' ? value : "/usr/local/share:/usr/share";
+    std::size_t from = 0;
+    while (from <= dirs.size()) {
+        std::size_t to = dirs.find(':', from);
+        if (to == std::string::npos) to = dirs.size();
+        const fs::path dir(dirs.substr(from, to - from));
+        if (dir.is_absolute()) folders.push_back(dir / "vorlan" / "");
+        from = to + 1;
+    }
+    return folders;
+}
+
 FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
 }

@@ -5,11 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "core/kxerror.h"
+#include "platform/error.h"
 
 namespace zant {
 
@@ -71,5 +72,9 @@ std::filesystem::path ConfigFolder();
 /// The folder of logs and other state: $XDG_STATE_HOME/vorlan/, or ~/.local/state/vorlan/, by
 /// the same rules as ConfigFolder.
 std::filesystem::path StateFolder();
+/// The shared data folders, most important first: $XDG_DATA_HOME/vorlan/ (or
+/// ~/.local/share/vorlan/), then vorlan/ in each folder of $XDG_DATA_DIRS (or /usr/local/share and
+/// /usr/share); relative entries are skipped. Not created here.
+std::vector<std::filesystem::path> DataFolders();
 
 }  // namespace zant

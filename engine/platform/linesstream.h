@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/kxbasetype.h"
+#include "platform/charset.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/kxerror.h"
+#include "platform/error.h"
 
 namespace zant {
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "core/kxerror.h"
+#include "platform/error.h"
 
 namespace zant {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/kxbasetype.h"
+#include "platform/charset.h"
 #include "platform/streams.h"
 #include "platform/widestring.h"
 

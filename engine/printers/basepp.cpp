@@ -113,6 +113,8 @@ struct PrintFrame {
     bool checkNested = false;
     /// Whether a check failed during the print.
     bool failed = false;
+    /// The swaps of the print, handed to the swap handler when the text is finished.
+    std::vector<pp::Swap> swaps;
 };
 thread_local PrintFrame* currentFrame = nullptr;
 
@@ -122,7 +124,19 @@ struct StatementCheck {
     bool reordered = false;
 };
 thread_local StatementCheck* currentCheck = nullptr;
-thread_local pp::ReadBackFailureHandler readBackFailureHandler;
+thread_local pp::SwapHandler swapHandler;
+
+/// Records a swap: in the print in progress, or straight to the handler outside one.
+void reportSwap(pp::Swap swap) {
+    if (currentFrame != nullptr) {
+        currentFrame->swaps.push_back(std::move(swap));
+        return;
+    }
+    if (swapHandler) swapHandler(swap);
+}
+
+/// How many swaps the print in progress has recorded.
+std::size_t swapCount() { return currentFrame != nullptr ? currentFrame->swaps.size() : 0; }
 /// The node whose pretty text a printer asks for through pp::node, until its printer starts:
 /// that printer may answer lines kept aside (pp::indentBlock), which only the printers' helpers
 /// read. A text asked for in any other way (a statement's clause getter, a table's text) has
@@ -316,7 +330,22 @@ public:
     bool printsAgain() {
         if (frame_.checkNested) return false;
         frame_.failed = false;
+        frame_.swaps.clear();
         return true;
+    }
+    /// Forgets the swaps recorded so far (a print that stopped).
+    void dropSwaps() { frame_.swaps.clear(); }
+    /// Hands the swaps of the print to the handler; the outermost frame only.
+    void deliverSwaps() {
+        if (!outermost_) return;
+        std::vector<pp::Swap> swaps = std::move(frame_.swaps);
+        frame_.swaps.clear();
+        if (!swapHandler) return;
+        for (pp::Swap& swap : swaps) {
+            swap.printed = pp::unhidden(swap.printed);
+            swap.written = pp::unhidden(swap.written);
+            swapHandler(swap);
+        }
     }
     /// The finished text: the hidden line breaks shown again by the outermost frame.
     WideString finish(WideString text) const {
@@ -562,7 +591,8 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
 /// enclosing printer's check sees the whole. Kept out of `framed`, whose stack frame every
 /// level of a deep tree repeats.
 [[gnu::noinline]] WideString checkedPrint(TKx_Node& owner, const std::function<WideString()>& print,
-                                          bool nested, bool report) {
+                                          bool nested, bool report, bool& swapped) {
+    swapped = false;
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(&owner);
     const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : owner.DBVendor;
     StatementCheck check;
@@ -579,7 +609,12 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
     const auto printed = std::make_unique<ReadTokens>(text, vendor);
     if (stmt != nullptr && hasRange && range.extensible && printed->ok)
         extendToPrinted(range, *printed);
-    const WideString own = hasRange ? rangeText(range) : stmt->GetRawSqlText();
+    // A command-processor line (SQL*Plus) is written as it stands, its words and comments not
+    // in SQL's letter case or comment style: it is compared with, and answered as, that text.
+    const bool commandLine = stmt != nullptr && stmt->SqlStatementType == sstSqlplusCmd;
+    const WideString own = commandLine ? writtenTextOf(stmt)
+                           : hasRange  ? rangeText(range)
+                                       : stmt->GetRawSqlText();
     const auto ownTokens = std::make_unique<ReadTokens>(own, vendor);
     const bool terminatorAside = nested && stmt != nullptr;
     if (printed->ok && ownTokens->ok &&
@@ -606,29 +641,44 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
         }
     }
     if (currentFrame != nullptr) currentFrame->failed = true;
-    if (report && readBackFailureHandler)
-        readBackFailureHandler(owner, currentFrame != nullptr && !currentFrame->hidden.empty()
-                                          ? pp::unhidden(text)
-                                          : text);
-    return terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
+    WideString written = terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
+    if (report) reportSwap({&owner, paOwnText, text, written});
+    swapped = true;
+    return written;
 }
 
 /// The frame of a printer past the stack check (see pp::framed).
 WideString framedBody(TKx_Node* owner, const std::function<WideString()>& print,
-                      FrameScope& frame) {
+                      FrameScope& frame, TPrintAnswer& answer) {
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
     // A statement the grammar did not read keeps its text as written.
-    if (stmt != nullptr && !stmt->Parsed) return frame.finish(writtenTextOf(stmt));
+    if (stmt != nullptr && !stmt->Parsed) {
+        WideString written = writtenTextOf(stmt);
+        reportSwap({owner, paNotParsed, {}, written});
+        answer = paNotParsed;
+        frame.deliverSwaps();
+        return frame.finish(std::move(written));
+    }
+    const std::size_t swapsBefore = swapCount();
     // Inside another printer a node is checked only when the outermost check failed, and then
     // to find the nodes that lose words: a tree is read back once when it prints well, and
     // the text of everything around the faulty nodes stays formatted.
-    if (!frame.isOutermost() && !currentFrame->checkNested) return print();
+    if (!frame.isOutermost() && !currentFrame->checkNested) {
+        WideString text = print();
+        answer = swapCount() > swapsBefore ? paPartsAsWritten : paPrinted;
+        return text;
+    }
     const bool nested = !frame.isOutermost();
-    WideString text = checkedPrint(*owner, print, nested, nested);
+    bool swapped = false;
+    WideString text = checkedPrint(*owner, print, nested, nested, swapped);
     if (!nested && !frame.passed() && frame.printsAgain()) {
         currentFrame->checkNested = true;
-        text = checkedPrint(*owner, print, false, true);
+        text = checkedPrint(*owner, print, false, true, swapped);
     }
+    answer = swapped                          ? paOwnText
+             : swapCount() > swapsBefore ? paPartsAsWritten
+                                              : paPrinted;
+    frame.deliverSwaps();
     return frame.finish(std::move(text));
 }
 
@@ -636,7 +686,8 @@ WideString framedBody(TKx_Node* owner, const std::function<WideString()>& print,
 
 namespace pp {
 
-WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+WideString framed(TKx_Node* owner, const std::function<WideString()>& print,
+                  TPrintAnswer& answer) {
     // Every level of a deep tree passes here: a nesting the stack cannot hold stops printing,
     // and the outermost printer answers its owner's own text.
     if (currentFrame != nullptr) {
@@ -650,14 +701,17 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
     FrameScope frame(owner);
     if (frame.isOutermost()) {
         try {
-            return framedBody(owner, print, frame);
+            return framedBody(owner, print, frame, answer);
         } catch (const EPrintTooDeep&) {
             const WideString own = stmt != nullptr ? writtenTextOf(stmt) : ownText(owner);
-            if (readBackFailureHandler) readBackFailureHandler(*owner, WideString());
+            frame.dropSwaps();
+            reportSwap({owner, paTooDeep, {}, own});
+            answer = paTooDeep;
+            frame.deliverSwaps();
             return frame.finish(own);
         }
     }
-    WideString text = framedBody(owner, print, frame);
+    WideString text = framedBody(owner, print, frame, answer);
     return forPrinter ? text : expanded(text);
 }
 
@@ -736,11 +790,17 @@ WideString writtenBetween(TSourceToken* after, TSourceToken* before) {
 
 namespace {
 
-/// checkedText over the range's own text.
-WideString checkedAgainst(const OwnRange& range, const WideString& printed, TDbVendor vendor) {
+/// checkedText over the range's own text; `node` the node it covers (nullptr for a stretch).
+WideString checkedAgainst(const OwnRange& range, const WideString& printed, TDbVendor vendor,
+                          TKx_Node* node) {
     const WideString own = rangeText(range);
     if (printed == own) return printed;
-    if (printed.find_first_not_of(u" \t\r\n") == WideString::npos) return own;
+    auto asWritten = [&](TPrintAnswer why) {
+        reportSwap({node, why, printed, own});
+        return own;
+    };
+    // A part that prints as nothing has no printed form: it is written as it stands.
+    if (printed.find_first_not_of(u" \t\r\n") == WideString::npos) return asWritten(paNoPrinter);
     const auto a = std::make_unique<ReadTokens>(printed, vendor);
     const auto b = std::make_unique<ReadTokens>(own, vendor);
     if (!a->ok || !b->ok || a->tokens.size() > b->tokens.size()) return printed;
@@ -754,7 +814,8 @@ WideString checkedAgainst(const OwnRange& range, const WideString& printed, TDbV
     for (const TSourceToken* t : b->tokens) theirs.push_back(tokenKey(t));
     std::sort(mine.begin(), mine.end());
     std::sort(theirs.begin(), theirs.end());
-    return std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end()) ? own : printed;
+    return std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end()) ? asWritten(paOwnText)
+                                                                                  : printed;
 }
 
 }  // namespace
@@ -763,7 +824,7 @@ WideString checkedText(TKx_Node* node, const WideString& printed) {
     OwnRange range;
     if (node == nullptr || !ownRange(node, range)) return printed;
     return checkedAgainst(range, printed,
-                          currentFrame != nullptr ? currentFrame->vendor : node->DBVendor);
+                          currentFrame != nullptr ? currentFrame->vendor : node->DBVendor, node);
 }
 
 WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString& printed) {
@@ -775,7 +836,7 @@ WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString
     range.first = first->PosInList;
     range.last = last->PosInList;
     return checkedAgainst(range, printed,
-                          currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
+                          currentFrame != nullptr ? currentFrame->vendor : DbVMssql, nullptr);
 }
 
 TSourceToken* lastTokenOf(TKx_Node* node) {
@@ -938,8 +999,10 @@ bool holdsMultiLineToken(const WideString& text, TDbVendor vendor) {
     });
 }
 
-void setReadBackFailureHandler(ReadBackFailureHandler handler) {
-    readBackFailureHandler = std::move(handler);
+void setSwapHandler(SwapHandler handler) { swapHandler = std::move(handler); }
+
+void noteNoPrinter(TKx_Node* owner, const WideString& written) {
+    reportSwap({owner, paNoPrinter, {}, written});
 }
 
 void noteLaidOutLiteral(const WideString& literal) {
@@ -1052,7 +1115,11 @@ WideString tok(TSourceToken* token) {
 WideString node(TKx_Node* n) {
     if (n == nullptr) return {};
     if (n->CustomPP == nullptr)
-        if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) return ownText(s);
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) {
+            WideString written = ownText(s);
+            noteNoPrinter(s, written);
+            return written;
+        }
     return asked(n);
 }
 

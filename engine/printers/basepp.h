@@ -73,8 +73,14 @@ struct OwnerClassName {
 };
 
 namespace pp {
-/// The frame of TPrinter (see there) around `print`, for an owner of the printer's class.
-WideString framed(TKx_Node* owner, const std::function<WideString()>& print);
+/// The frame of TPrinter (see there) around `print`, for an owner of the printer's class;
+/// `answer` gets what the frame answered.
+WideString framed(TKx_Node* owner, const std::function<WideString()>& print,
+                  TPrintAnswer& answer);
+inline WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+    TPrintAnswer answer = paPrinted;
+    return framed(owner, print, answer);
+}
 /// "Owner class should be " + expected + ", error classtype:" + the owner's class name.
 WideString ownerMessage(const char* expected, const TKxComponent* owner);
 }  // namespace pp
@@ -90,7 +96,9 @@ WideString ownerMessage(const char* expected, const TKxComponent* owner);
 /// with every printer inside checked, so that only the statements and nodes at fault keep their
 /// own text. While the outermost printer works, the line breaks inside the literals, quoted
 /// names and comments around its owner are hidden, so that no re-indenting, trimming or tab
-/// rule can reach inside them; the answer has them back.
+/// rule can reach inside them; the answer has them back. Every text answered as written in
+/// place of a printed one is visible: the printer's LastAnswer says so, and the swap handler
+/// (pp::setSwapHandler) gets each place.
 template <class S, OwnerClassName Name, class Base = TCustomPP>
 class TPrinter : public Base {
 public:
@@ -98,7 +106,7 @@ public:
     WideString GetAsPrettyText() final {
         auto* owner = dynamic_cast<S*>(this->Owner());
         if (owner == nullptr) return pp::ownerMessage(Name.text, this->Owner());
-        return pp::framed(owner, [&] { return print(owner); });
+        return pp::framed(owner, [&] { return print(owner); }, this->LastAnswer);
     }
 
 protected:
@@ -141,11 +149,27 @@ WideString writtenText(TSourceToken* first, TSourceToken* last);
 /// ends either text aside.
 bool readsBackAs(const WideString& printed, const WideString& own, TDbVendor vendor,
                  bool terminatorAside = false);
-/// Called, when set, each time a printed text does not read back as its owner's own tokens and
-/// the owner's own text is answered instead: the owner (a statement or a node) and the printed
-/// text. For diagnostics (the tests of the corpora); empty by default. Per thread.
-using ReadBackFailureHandler = std::function<void(TKx_Node&, const WideString&)>;
-void setReadBackFailureHandler(ReadBackFailureHandler handler);
+/// A place where a print answered text as written instead of its formatted text.
+struct Swap {
+    /// The statement or node whose text stands as written; nullptr for a stretch of a
+    /// statement that is no node of its own.
+    TKx_Node* owner = nullptr;
+    /// Why: paOwnText (the printed text did not read back as its tokens), paNotParsed,
+    /// paTooDeep or paNoPrinter.
+    TPrintAnswer answer = paOwnText;
+    /// The text the printer made; empty when it made none.
+    WideString printed;
+    /// The text answered in its place.
+    WideString written;
+};
+/// Called, when set, for each swap of a print, once the outermost printer's text is finished
+/// (each place once, however often the tree was printed to find it), and for a statement
+/// without printer asked for through pp::node outside a print. Empty by default. Per thread.
+using SwapHandler = std::function<void(const Swap&)>;
+void setSwapHandler(SwapHandler handler);
+/// Records that the print in progress writes `owner` as `written` because no printer writes
+/// its kind (paNoPrinter).
+void noteNoPrinter(TKx_Node* owner, const WideString& written);
 /// Records that the printer of the statement being printed put its list items in another order
 /// on purpose (an option sorts them): its read-back check then compares the tokens whatever
 /// their order. Only meaningful while a printer works.
@@ -204,7 +228,7 @@ bool holdsHiddenBreak(const WideString& text);
 /// The token's pretty text (its case rule applied, its comments kept); empty for nullptr.
 WideString tok(TSourceToken* token);
 /// The node's pretty text; empty for nullptr. A statement without a printer gives its own text
-/// (ownText): its plain text would drop its comments. The text may hold lines kept aside by
+/// (ownText), a swap with the answer paNoPrinter: its plain text would drop its comments. The text may hold lines kept aside by
 /// indentBlock, for a printer to place; asked for in any other way, a nested printer's text has
 /// them written out.
 WideString node(TKx_Node* node);

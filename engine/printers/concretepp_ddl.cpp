@@ -199,10 +199,11 @@ WideString TCreateViewSqlStatementPP::print(TCreateViewSqlStatement* s) {
     if (s->rawView() == nullptr) return WideString();
     TKx_CreateViewSqlStatement* raw = s->rawView();
     // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE,
-    // FORCE).
+    // FORCE, EDITIONING).
     WideString text;
     for (TSourceToken* word : s->leadingTokens()) pp::appendWord(text, tok(word));
     pp::appendWord(text, tok(raw->_stForce));
+    pp::appendWord(text, tok(raw->_stEditioning));
     pp::appendWord(text, tok(s->viewToken()));
     pp::appendWord(text, pp::node(s->ViewNameAttr));
     if (raw->ColumnListNode != nullptr && s->column_list != nullptr)
@@ -296,6 +297,8 @@ WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
     if (s->rawAlterTable() == nullptr) return WideString();
     TKx_alterTableStmt* raw = s->rawAlterTable();
     WideString text = tok(raw->_stAlter);
+    // MySQL's ALTER IGNORE TABLE keeps its IGNORE.
+    pp::appendWord(text, tok(asToken(raw->Slot6)));
     pp::appendWord(text, tok(raw->_stTable));
     pp::appendWord(text, pp::node(raw->TableName));
     // The actions one a line, each after the separator that ends the line before it: an action
@@ -334,7 +337,25 @@ WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
 
 WideString TAlterSessionStatementPP::print(TAlterSessionStatement* s) {
     // The prepared text leaves out the ";" that ends the statement; it is written after it.
+    // It starts at the first word: the comments above that word come first, as every word's
+    // pretty text brings them.
     WideString text = s->GetPreparedSqlText();
+    TSourceToken* first = nullptr;
+    for (int i = 0; s->SourceTokenList && i < s->SourceTokenList->Count() && first == nullptr; ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (t->IsSolidToken() && !t->IsComment() && !t->AsText.empty()) first = t;
+    }
+    if (first != nullptr && first->Container != nullptr) {
+        const std::size_t at = text.find(first->AsText);
+        if (at != WideString::npos) text.erase(0, at);
+        TSourceTokenList* list = first->Container;
+        const int comments = list->AcceptableCommentBeforeThisToken(first);
+        if (comments != -1) {
+            WideString above = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
+            if (LinesAtTheEndofStr(above) == 0) above += return_code;
+            text = above + text;
+        }
+    }
     TSourceToken* last = s->SourceTokenList ? s->SourceTokenList->LastSolidToken(false) : nullptr;
     if (last != nullptr && last->TokenType == ttSemicolon) text += tok(last);
     return text;

@@ -280,7 +280,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     if (item->Token1 != nullptr) text += pp::tok(item->Token1) + kBlank;
                     text += pp::node(item->Node1);
                     if (i + 1 < items->Count())
-                        text += pp::tok(separatorOf(items->GetItems(i + 1)));
+                        text += pp::tok(separatorOf(items->GetItems(i + 1))) + kBlank;
                 }
             }
             return text + pp::tok(d->Token2);

@@ -99,6 +99,38 @@ WideString outerClosers(TSelectSqlStatement* s) {
     return parens(s, s->OuterParenCount, &TSelectSqlStatement::outerCloseParen);
 }
 
+/// How many of the statement's opening parentheses stand before its WITH part, as in
+/// RETURN (WITH c AS (...) SELECT ...): those enclose the WITH part too.
+int openersBeforeCte(TSelectSqlStatement* s) {
+    if (s->CTE == nullptr) return 0;
+    TSourceToken* with = s->CTE->GetStartToken();
+    if (with == nullptr || with->Container == nullptr) return 0;
+    int k = 0;
+    const int n = s->OuterParenCount + s->InnerParenCount;
+    while (k < n) {
+        TSourceToken* open = s->openParen(k);
+        if (open == nullptr || open->Container != with->Container ||
+            open->PosInList > with->PosInList)
+            break;
+        ++k;
+    }
+    return k;
+}
+
+/// The WITH part and the opening parentheses in their written order, ended where the query's
+/// first keyword goes: at column OuterParenCount + InnerParenCount of a new line after the WITH
+/// part.
+WideString cteAndOpeners(TSelectSqlStatement* s) {
+    if (s->CTE == nullptr) return openers(s);
+    const int k = openersBeforeCte(s);
+    const int n = s->OuterParenCount + s->InnerParenCount;
+    WideString text;
+    for (int i = 0; i < k; ++i) text += tok(s->openParen(i));
+    text = pp::breakLine(text + pp::indent(s->CTE->GetAsPrettyText(), k)) + pp::blanks(k);
+    for (int i = k; i < n; ++i) text += tok(s->openParen(i));
+    return text;
+}
+
 /// Whether the FROM text (GetFromClausetext) is not empty. A nested query in FROM has text of
 /// its own (it begins with its SELECT keyword), so its plain text, which holds every query
 /// inside it, is not built to find that out: at every level of a deep nesting that would cost
@@ -240,15 +272,12 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     const WideString unit = pp::indentUnit();
     const int indent = gFmtOpt->IdentLen;
 
-    WideString text;
-    if (s->CTE != nullptr) text = pp::breakLine(s->CTE->GetAsPrettyText());
+    WideString text = cteAndOpeners(s);
     s->SetPPStartPos(a + b);
     const int P = s->PPStartPos;
     const WideString terminator = tok(s->TerminatorToken);
-    if (s->ValueClause != nullptr) {
-        return text + openers(s) + s->ValueClause->GetAsPrettyText() + outerClosers(s) + terminator;
-    }
-    text += openers(s);
+    if (s->ValueClause != nullptr)
+        return text + s->ValueClause->GetAsPrettyText() + outerClosers(s) + terminator;
     // An Oracle hint is the comment after SELECT, so SELECT's pretty text carries it.
     text += pp::keyword(tok(s->selectKeyword()), W, align) + DmChars;
     const WideString distinct = s->GetSelectDistinctText();
@@ -468,7 +497,7 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
         TKx_SelectStmt* raw = s->rawQuery();
         const int a = s->OuterParenCount;
         const int b = s->InnerParenCount;
-        WideString t = openers(s) + pp::indent(text, a + b);
+        WideString t = cteAndOpeners(s) + pp::indent(text, a + b);
         newLine(t, a + b);
         t += tok(raw != nullptr ? raw->_stSetOperator : nullptr);
         if (raw != nullptr && raw->_stSetQualifier != nullptr)
@@ -500,7 +529,6 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
         clause(fetchFirstText(s), true, false);
         clause(s->GetMssqlOptionClauseText(), false, false);
         t += outerClosers(s) + tok(s->TerminatorToken);
-        if (s->CTE != nullptr) t = pp::breakLine(s->CTE->GetAsPrettyText()) + t;
         text = std::move(t);
     }
     return text;

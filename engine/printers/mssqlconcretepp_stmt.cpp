@@ -61,7 +61,7 @@ WideString tokenList(TKx_List* list, bool onePerLine) {
         if (t == nullptr) continue;
         if (i > 0) {
             text += t->GetSeparatorToken() != nullptr ? tok(t->GetSeparatorToken()) : WideString(u",");
-            if (onePerLine) text = PPAddLinebreak(text);
+            if (onePerLine) pp::addLinebreak(text);
         }
         text += tok(t);
     }
@@ -210,8 +210,11 @@ WideString TMssqlExecutePP::print(TMssqlExecute* s) {
             auto* param = dynamic_cast<TKx_Node*>(s->Params->GetItems(i));
             if (param == nullptr) continue;
             arguments += param->GetAsPrettyText();
-            if (auto* next = dynamic_cast<TKx_Node*>(s->Params->GetItems(i + 1)))
-                arguments = PPAddLinebreak(arguments + DmChars + tok(next->SeparatorToken));
+            if (auto* next = dynamic_cast<TKx_Node*>(s->Params->GetItems(i + 1))) {
+                arguments += DmChars;
+                arguments += tok(next->SeparatorToken);
+                pp::addLinebreak(arguments);
+            }
         }
         if (!arguments.empty()) {
             if (gFmtOpt->LinebreakBeforeParamInExec) {

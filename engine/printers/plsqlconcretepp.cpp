@@ -41,6 +41,7 @@ void TKxPlsql_CaseExpr::CreatePP() { makePrinter<TKxPlsql_CaseExprPP>(this); }
 void TKxPlsql_CaseExprWhenClause::CreatePP() { makePrinter<TKxPlsql_CaseExprWhenClausePP>(this); }
 void TKxPlsql_ExitStmt::CreatePP() { makePrinter<TKxPlsql_ExitStmtPP>(this); }
 void TKxPlsql_GotoStmt::CreatePP() { makePrinter<TKxPlsql_GotoStmtPP>(this); }
+void TKxPlsql_NullStmt::CreatePP() { makePrinter<TKxPlsql_NullStmtPP>(this); }
 void TKxPlsql_RaiseStmt::CreatePP() { makePrinter<TKxPlsql_RaiseStmtPP>(this); }
 void TKxPlsql_ReturnStmt::CreatePP() { makePrinter<TKxPlsql_ReturnStmtPP>(this); }
 void TKxPlsql_AssignStmt::CreatePP() { makePrinter<TKxPlsql_AssignStmtPP>(this); }
@@ -91,7 +92,7 @@ WideString terminator(TKx_Node* s) {
     return s != nullptr ? pp::tok(s->SemicolonToken) : WideString();
 }
 
-void endLine(WideString& text) { text = PPAddLinebreak(text); }
+void endLine(WideString& text) { pp::addLinebreak(text); }
 
 WideString moveLines(const WideString& block, int column) { return pp::indentBlock(block, column); }
 

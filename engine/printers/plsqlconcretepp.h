@@ -59,6 +59,8 @@ ZANT_PLSQL_PRINTER(TKxPlsql_CaseExprWhenClausePP, TKxPlsql_CaseExprWhenClause,
                    "TKxPlsql_CaseExprWhenClause");
 ZANT_PLSQL_PRINTER(TKxPlsql_ExitStmtPP, TKxPlsql_ExitStmt, "TKxPlsql_ExitStmt");
 ZANT_PLSQL_PRINTER(TKxPlsql_GotoStmtPP, TKxPlsql_GotoStmt, "TKxPlsql_GotoStmt");
+/// NULL; the statement that does nothing.
+ZANT_PLSQL_PRINTER(TKxPlsql_NullStmtPP, TKxPlsql_NullStmt, "TKxPlsql_NullStmt");
 ZANT_PLSQL_PRINTER(TKxPlsql_RaiseStmtPP, TKxPlsql_RaiseStmt, "TKxPlsql_RaiseStmt");
 ZANT_PLSQL_PRINTER(TKxPlsql_ReturnStmtPP, TKxPlsql_ReturnStmt, "TKxPlsql_ReturnStmt");
 ZANT_PLSQL_PRINTER(TKxPlsql_AssignStmtPP, TKxPlsql_AssignStmt, "TKxPlsql_AssignStmt");

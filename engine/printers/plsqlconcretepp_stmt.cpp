@@ -200,6 +200,10 @@ WideString TKxPlsql_GotoStmtPP::print(TKxPlsql_GotoStmt* s) {
     return text + terminator(s);
 }
 
+WideString TKxPlsql_NullStmtPP::print(TKxPlsql_NullStmt* s) {
+    return labelLine(s) + kw(s, 1) + terminator(s);
+}
+
 WideString TKxPlsql_RaiseStmtPP::print(TKxPlsql_RaiseStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->ExceptionName != nullptr) text += DmChars + pp::node(s->ExceptionName);

@@ -112,7 +112,9 @@ WideString TPlsqlStatementPP::print(TPlsqlStatement* s) {
     }
     // Any other unit (a type body, a forward type declaration) keeps its own text, with its
     // comments, rather than printing as nothing.
-    return pp::ownText(s);
+    WideString written = pp::ownText(s);
+    pp::noteNoPrinter(s, written);
+    return written;
 }
 
 // The command as written, continued lines included: a token's pretty text would give its words

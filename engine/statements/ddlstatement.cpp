@@ -131,6 +131,7 @@ int TCreateViewSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         AliasClause = r->ViewAliasClause;
         if (DBVendor == DbVOracle) {
             markKeyword(r->_stForce);
+            markKeyword(r->_stEditioning);
             for (TSourceToken* word : leadingTokens()) markKeyword(word);  // REPLACE
             // WITH READ ONLY, WITH CHECK OPTION: OPTION and ONLY come as names; the name after
             // CONSTRAINT stays a name.
@@ -175,6 +176,7 @@ void TCreateViewSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         for (TSourceToken* word : leadingTokens()) visit(word, visitor);
         visit(r->_stForce, visitor);
+        visit(r->_stEditioning, visitor);
         visit(viewToken(), visitor);
         visit(ViewNameAttr, visitor);
         if (column_list != nullptr) {
@@ -212,6 +214,7 @@ void TCreateViewSqlStatement::BuildSql() {
     if (ReplaceOption == rotReplace && DBVendor != DbVOracle) text += u" or replace";
     if (ForceOption == fotForce) text += u" force";
     if (ForceOption == fotNoForce) text += u" noforce";
+    if (r->_stEditioning != nullptr) text += u" " + r->_stEditioning->AsText;
     if (TSourceToken* view = viewToken()) text += u" " + view->AsText;
     text += u" " + GetViewName();
     if (column_list != nullptr) text += crlf + u"(" + GetColumnListStr(column_list) + u")";

@@ -683,6 +683,13 @@ public:
     /// passed over (storage options the grammar does not know), so that the statement's XML and
     /// every other walk keep them; the statement's terminator is not among them.
     void VisitPassedOverTokens(TKxVisitorAbs* visitor);
+    /// Whether the parse may pass over the tail of a CREATE TABLE or INDEX that begins at the
+    /// token the grammar refused after the column list; when not, the refusal is reported. Every
+    /// tail in the base; a dialect keeps only the clauses its grammar knows it leaves out.
+    virtual bool PassesOverRefusedTail(const TSourceToken* refused) const {
+        (void)refused;
+        return true;
+    }
     /// DoCheckSyntax.
     int CheckSyntax() { return DoCheckSyntax(); }
     /// Runs the grammar parser over the statement's tokens (or over RawSqlText tokenized) and
@@ -1511,6 +1518,18 @@ public:
     WideString GetFetchFirstClauseText();
     WideString GetConnectByClauseText();
     WideString GetStartwithClauseText();
+    /// The pretty forms: the select list, FROM, INTO, ORDER BY and COMPUTE from the pretty texts
+    /// of their items, separators placed by the list's style option.
+    WideString SelectClausePPText();
+    WideString GetFromClauseAsPrettyText();
+    WideString GetIntoClauseAsPrettyText();
+    WideString GetSortClauseAsPrettyText();
+    WideString GetComputeClauseAsPrettyText();
+    /// DB2 OPTIMIZE FOR (its four words), the isolation clause (WITH UR, or WITH RS USE AND KEEP
+    /// … LOCKS) and Oracle's WITH READ ONLY / CHECK OPTION: their words one blank apart.
+    WideString GetOptimizeForClauseText();
+    WideString GetIsolationClauseText();
+    WideString GetSubqueryRestrictionClauseText();
 
     // Layout.
     void p3_linebreak() override;

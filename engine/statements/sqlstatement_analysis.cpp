@@ -288,6 +288,8 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 nameAsTable();
                 table->TableHints = call->Args;
                 table->HintsWithKeyword = false;
+                // t (NOLOCK) a: the alias follows the hints.
+                table->AliasAfterHints = ref->AliasClause != nullptr;
                 reportHintIndexes(statement, call->Args, true);
                 ref->GetRawTokens()->Add(call->LeftParen);
                 ref->GetRawTokens()->Add(call->RightParen);

@@ -204,6 +204,9 @@ WideString TKxOrderBy::text(bool pretty) {
     if (src != nullptr) {
         if ((SortType == srtAsc || SortType == srtDesc) && src->_stSortOrder != nullptr)
             t += u" " + tokenText(src->_stSortOrder, pretty);
+        if (src->_stUsingOperator != nullptr)  // USING <: no sort type, the words as written
+            t += u" " + tokenText(src->_stSortOrder, pretty) + u" " +
+                 tokenText(src->_stUsingOperator, pretty);
         if (src->NullsNode != nullptr && src->NullsNode->Int1 > 0)
             t += u" " + tokenText(rawToken(src->NullsNode, 0), pretty) + u" " +
                  tokenText(rawToken(src->NullsNode, 1), pretty);
@@ -264,6 +267,10 @@ void TKxOrderBy::Iterate(TKxVisitorAbs* visitor) {
                 visit(SortExpr, visitor);
             if (src != nullptr) {
                 if (SortType == srtAsc || SortType == srtDesc) visit(src->_stSortOrder, visitor);
+                if (src->_stUsingOperator != nullptr) {
+                    visit(src->_stSortOrder, visitor);
+                    visit(src->_stUsingOperator, visitor);
+                }
                 if (src->NullsNode != nullptr && src->NullsNode->Int1 > 0) {
                     visit(rawToken(src->NullsNode, 0), visitor);
                     visit(rawToken(src->NullsNode, 1), visitor);

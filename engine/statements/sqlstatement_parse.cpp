@@ -41,9 +41,10 @@ WideString trimmed(const WideString& text) {
 /// skips, when that token stands after the column list and AS ( SELECT does not follow the
 /// list. What the grammar reads after the list (ON a file group, an index's WHERE) stays
 /// parsed, so an error inside it is still an error. The tokens changed with their old codes;
-/// none when no solid token other than ";" was changed.
-std::vector<std::pair<TSourceToken*, int32_t>> neutraliseTrailingText(TSourceTokenList* list,
-                                                                      int line, int column) {
+/// none when no solid token other than ";" was changed, or when `statement` does not pass over
+/// a tail that begins at the refused token.
+std::vector<std::pair<TSourceToken*, int32_t>> neutraliseTrailingText(
+    TSourceTokenList* list, int line, int column, const TCustomSqlStatement* statement = nullptr) {
     std::vector<std::pair<TSourceToken*, int32_t>> changed;
     int depth = 0;
     for (int i = 0; i < list->Count(); ++i) {
@@ -68,6 +69,8 @@ std::vector<std::pair<TSourceToken*, int32_t>> neutraliseTrailingText(TSourceTok
                 if (n->LineNo == line && n->ColumnNo == column) from = j;
             }
             if (from < 0) return changed;
+            if (statement != nullptr && !statement->PassesOverRefusedTail(list->GetItem(from)))
+                return changed;
             // The blanks and comments before the refused token go with it.
             while (from > i + 1 && !list->GetItem(from - 1)->IsSolidToken()) --from;
             bool solid = false;
@@ -280,7 +283,7 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
                 top->ErrorCount > 0 ? top->SyntaxErrors[0] : TSyntaxError{};
             const auto changed = neutraliseTrailingText(
                 SourceTokenList.get(), top->ErrorCount > 0 ? first.errorxpos : 0,
-                first.errorypos);
+                first.errorypos, this);
             if (!changed.empty()) {
                 // The first parse's errors name the refused token; a retry that fails too
                 // keeps them, and the tokens their codes.

@@ -182,6 +182,82 @@ WideString TSelectSqlStatement::GetStartwithClauseText() {
     return StartwithClause != nullptr ? StartwithClause->GetAsText() : WideString();
 }
 
+namespace {
+
+/// The texts of the clause's keyword slots from..to that are set, one blank apart.
+WideString slotWords(const TKx_DummyNode* clause, int from, int to) {
+    WideString text;
+    for (int i = from; clause != nullptr && i <= to; ++i)
+        if (TSourceToken* t = clause->tokenAt(i)) text += (text.empty() ? u"" : u" ") + t->AsText;
+    return text;
+}
+
+/// The separator before item i of a list: its separator token's pretty text, else ",".
+WideString prettySeparator(TSourceToken* separator) {
+    return separator != nullptr ? separator->GetAsPrettyText() : WideString(u",");
+}
+
+}  // namespace
+
+WideString TSelectSqlStatement::SelectClausePPText() {
+    WideString text;
+    TKxFieldList* fields = getFields();
+    for (int i = 0; i < fields->Count(); ++i) {
+        TKxField* field = fields->GetField(i);
+        if (i > 0)
+            placeSeparator(text, prettySeparator(field->SeparatorToken),
+                           gFmtOpt->Select_Columnlist_Style);
+        text += AdjustPos(field->GetAsPrettyText(), GetPPLength(text));
+    }
+    if (DBVendor == DbVMssql && fields->TrailingToken != nullptr)
+        text += fields->TrailingToken->GetAsPrettyText();
+    return text;
+}
+
+WideString TSelectSqlStatement::GetFromClauseAsPrettyText() {
+    WideString text;
+    for (int i = 0; i < JoinTables->Count(); ++i) {
+        TKxJoin* join = JoinTables->GetItem(i);
+        if (i > 0)
+            placeSeparator(text, prettySeparator(join->SeparatorToken),
+                           gFmtOpt->Select_fromclause_Style);
+        text += AdjustPos(join->GetAsPrettyText(), GetPPLength(text));
+    }
+    return text;
+}
+
+WideString TSelectSqlStatement::GetIntoClauseAsPrettyText() {
+    return IntoClause != nullptr ? IntoClause->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetSortClauseAsPrettyText() {
+    WideString text;
+    for (int i = 0; SortClause != nullptr && i < SortClause->Count(); ++i) {
+        TKxOrderBy* item = SortClause->GetValue(i);
+        if (i > 0)
+            placeSeparator(text, prettySeparator(item->SeparatorToken), gFmtOpt->Select_Orderby_Style);
+        text += item->GetAsPrettyText();
+    }
+    return text;
+}
+
+WideString TSelectSqlStatement::GetComputeClauseAsPrettyText() {
+    return ComputeClause != nullptr ? ComputeClause->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetOptimizeForClauseText() { return slotWords(OptimizeForClause, 1, 4); }
+
+WideString TSelectSqlStatement::GetIsolationClauseText() {
+    return slotWords(IsolationClause, 1, IsolationClause != nullptr && IsolationClause->tokenAt(3) != nullptr ? 7 : 2);
+}
+
+WideString TSelectSqlStatement::GetSubqueryRestrictionClauseText() {
+    WideString text;
+    for (int i = 0; SubqueryRestrictionClause != nullptr && i < rawCount(SubqueryRestrictionClause); ++i)
+        text += (i > 0 ? u" " : u"") + rawToken(SubqueryRestrictionClause, i)->AsText;
+    return text;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rebuilt SQL
 
@@ -265,9 +341,8 @@ WideString TSelectSqlStatement::plainText() {
     const WideString fetch = GetFetchFirstClauseText();
     if (nonBlank(fetch)) text = nl(text) + fetch;
     if (IntoAtEnd) into();
-    for (const WideString& t : {GetForUpdateClauseText(),
-                                OptimizeForClause != nullptr ? OptimizeForClause->GetAsText() : WideString(),
-                                IsolationClause != nullptr ? IsolationClause->GetAsText() : WideString()})
+    for (const WideString& t :
+         {GetForUpdateClauseText(), GetOptimizeForClauseText(), GetIsolationClauseText()})
         if (nonBlank(t)) text = nl(text) + t;
     const WideString forClause = GetMssqlForClauseText();
     if (nonBlank(forClause)) text = nl(text) + forClause;
@@ -278,12 +353,8 @@ WideString TSelectSqlStatement::plainText() {
     } else if (!nonBlank(sort)) {
         text += repeat(u')', InnerParenCount);
     }
-    if (SubqueryRestrictionClause != nullptr) {
-        WideString r;
-        for (int i = 0; i < rawCount(SubqueryRestrictionClause); ++i)
-            r += (i > 0 ? u" " : u"") + rawToken(SubqueryRestrictionClause, i)->AsText;
-        if (nonBlank(r)) text = nl(text) + r;
-    }
+    const WideString restriction = GetSubqueryRestrictionClauseText();
+    if (nonBlank(restriction)) text = nl(text) + restriction;
     text += repeat(u')', OuterParenCount);
     return text + terminator;
 }

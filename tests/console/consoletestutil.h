@@ -61,11 +61,20 @@ struct RunResult {
 /// entries that are added to this process's environment or replace its entries of that name.
 inline RunResult runVorlanCmd(const std::vector<std::string>& args,
                               const std::filesystem::path& cwd,
-                              const std::vector<std::string>& environment = {}) {
+                              const std::vector<std::string>& environment = {},
+                              const std::string* standardInput = nullptr) {
     const std::string outFile = (cwd / ".stdout").string();
     const std::string errFile = (cwd / ".stderr").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // The given text reaches the program through a pipe (small enough to fit its buffer).
+    int pipeEnds[2] = {-1, -1};
+    if (standardInput != nullptr && pipe(pipeEnds) == 0) {
+        (void)!write(pipeEnds[1], standardInput->data(), standardInput->size());
+        close(pipeEnds[1]);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    }
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
@@ -96,6 +105,7 @@ inline RunResult runVorlanCmd(const std::vector<std::string>& args,
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[0] >= 0) close(pipeEnds[0]);
     result.out = readFile(outFile);
     result.err = readFile(errFile);
     std::filesystem::remove(outFile);

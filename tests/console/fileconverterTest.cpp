@@ -312,7 +312,7 @@ TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
         {"select a from t where;\nupdate t set a = 1;\n", "expected token:"},
     };
     for (const Case& c : cases) {
-        for (uint8_t mode : {0, 1, 2}) {
+        for (uint8_t mode : {0, 1}) {
             SCOPED_TRACE(c.script + " mode " + std::to_string(mode));
             writeFile(dir / "a.sql", c.script);
             convertFile(dir / "a.sql", mode);
@@ -328,12 +328,42 @@ TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
     }
 }
 
-TEST_F(FileConverterTest, StatementsWithoutTheirOwnLayoutAreNoErrors) {
-    // Statements left to the fallback formatter are converted like any other.
-    writeFile(dir / "a.sql", "create procedure p as begin deny select on t to u end\n");
+TEST_F(FileConverterTest, SeparateOutputIsWrittenWhateverTheErrors) {
+    // The broken statement is laid out by the fallback formatter: the output file is written,
+    // the errors are logged and the file counts as one with errors, not as one left out.
+    struct Case {
+        std::string script;
+        const char* logged;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"select a from t where;\nupdate t set a = 1;\n", "expected token:", "UPDATE t\nSET    a = 1;"},
+        {"select 'caf\xe9\r\nfrom t", "not termincated", "'caf\xc3\xa9\r\nfrom t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::filesystem::remove(dir / "a.out");
+        writeFile(dir / "a.sql", c.script);
+        convertFile(dir / "a.sql", 2);
+        EXPECT_TRUE(converter.LastFileFailed);
+        EXPECT_EQ(converter.FailedFileCount, 0);
+        EXPECT_EQ(converter.WrittenWithErrorsCount, 1);
+        EXPECT_EQ(readFile(dir / "a.sql"), c.script);
+        EXPECT_NE(readFile(dir / "a.out").find(c.written), std::string::npos)
+            << readFile(dir / "a.out");
+        EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+    }
+}
+
+TEST_F(FileConverterTest, FormsWithoutARuleAreNamedInTheLog) {
+    // A form the grammar has no rule for is laid out by the fallback formatter with a warning
+    // that names it; like any entry it leaves the source as it was in place.
+    const std::string sql = "create procedure p as begin deny select on t to u end\n";
+    writeFile(dir / "a.sql", sql);
     convertFile(dir / "a.sql", 0);
-    EXPECT_FALSE(converter.LastFileFailed) << log();
-    EXPECT_EQ(readFile(dir / "a.sql").rfind("CREATE PROCEDURE p\n", 0), 0u);
+    EXPECT_TRUE(converter.LastFileFailed);
+    EXPECT_NE(log().find("no rule for this form (DENY)"), std::string::npos) << log();
+    EXPECT_EQ(readFile(dir / "a.sql"), sql);
 }
 
 TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {

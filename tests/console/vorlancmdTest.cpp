@@ -70,6 +70,7 @@ const char* const kUsage = R"( Vorlan Ver3.6.0
 
  Other options: 
  -config=filename  To specify a format option file
+  Its database and outputfmt keys, when it has them, replace the database and output type given here.
  -? Display this help
 
 )";
@@ -337,6 +338,79 @@ TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
+}
+
+TEST_F(VorlanCmdTest, OptionsFileWithoutDialectOrOutputKeepsTheCommandLines) {
+    // A file of layout options alone leaves the command line's dialect and output type; a key
+    // of the file replaces the command line's choice.
+    writeFile(dir / "m.sql", "#begin\nanalyze table t1;\n");
+    struct Case {
+        const char* id;
+        const char* options;
+        std::vector<std::string> args;
+        const char* printedStart;
+    };
+    const Case cases[] = {
+        // MySQL reads "#" as a comment to the line end: the statement stays on its own line.
+        {"ini-1.no-database", "[main]\nLineWidth=80\n", {"-mysql", "-config=x.ini", "m.sql"},
+         "#begin\nANALYZE TABLE t1;\n"},
+        {"ini-2.no-output", "[main]\nLineWidth=80\n", {"-html", "-config=x.ini", "a.sql"}, "<"},
+        {"ini-3.output-named", "[main]\noutputfmt=sql\n", {"-html", "-config=x.ini", "a.sql"},
+         "SELECT a,"},
+        {"ini-4.empty-main", "[main]\n", {"-mysql", "-config=x.ini", "m.sql"},
+         "#begin\nANALYZE TABLE t1;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        writeFile(dir / "x.ini", c.options);
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.out.rfind(c.printedStart, 0), 0u) << r.out;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+}
+
+TEST_F(VorlanCmdTest, PipeOrDevicePathIsReadLikeAFile) {
+    // A readable path that is no regular file is read like one; a folder or a missing path is
+    // still not found.
+    struct Case {
+        const char* id;
+        std::string path;
+        bool throughPipe;
+        const char* out;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"stdin-1.dev-stdin", "/dev/stdin", true, kLaidOut.c_str(), 0},
+        {"stdin-2.proc-fd", "/proc/self/fd/0", true, kLaidOut.c_str(), 0},
+        {"stdin-3.folder", dir.path().string(), false, "", 102},
+        {"stdin-4.missing", "missing.sql", false, "", 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RunResult r = runVorlanCmd({"-mssql", c.path}, dir.path(),
+                                         {"XDG_STATE_HOME=" + stateHome().string()},
+                                         c.throughPipe ? &kScript : nullptr);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    }
+}
+
+TEST_F(VorlanCmdTest, SeparateOutputIsWrittenFromAScriptWithErrors) {
+    // One syntax error: the output file holds the whole script laid out (the broken statement by
+    // the fallback formatter), the errors are logged and the exit code says there were some.
+    writeFile(dir / "e.sql", "select a from t where;\nupdate t set a = 1;\n");
+    const RunResult r = run({"-out", "e.sql"});
+    EXPECT_EQ(r.exitCode, 103);
+    EXPECT_EQ(r.err, "1 file was written from a script with errors; see " +
+                         (stateHome() / "vorlan/vorlan.log").string() + "\n");
+    EXPECT_NE(readFile(dir / "e.vrl").find("UPDATE t\nSET    a = 1;"), std::string::npos)
+        << readFile(dir / "e.vrl");
+    EXPECT_NE(log().find("expected token:"), std::string::npos) << log();
+    // In place the source stays as it was.
+    const RunResult inPlace = run({"-inplace", "e.sql"});
+    EXPECT_EQ(inPlace.exitCode, 103);
+    EXPECT_EQ(readFile(dir / "e.sql"), "select a from t where;\nupdate t set a = 1;\n");
 }
 
 TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {

@@ -91,6 +91,10 @@ bool inFolder(const std::string& rel, const std::string& folder) {
 /// and gets no error entry.
 bool holdsErrors(const Script& s) { return inFolder(s.rel, "errors"); }
 
+/// Scripts under a valid/ folder hold statements of forms the grammars read: each must be bound
+/// by its own class, not left to the fallback formatter.
+bool holdsOnlyBound(const Script& s) { return inFolder(s.rel, "valid"); }
+
 /// Scripts under a heavy/ folder (very deep or very long input) run with the defaults only.
 bool isHeavy(const Script& s) { return inFolder(s.rel, "heavy"); }
 
@@ -129,7 +133,8 @@ struct OptionSet {
 };
 
 void setCase(TKxFmtOpt& o, TCaseOption c) {
-    // Quoted names keep their case option: a bracketed or quoted name is never re-cased.
+    // Every case option, the one for quoted names too: a quoted name must keep its spelling.
+    o.Setcase_quoted_identifier(c);
     o.Setcase_keywords(c);
     o.Setcase_identifier(c);
     o.Setcase_funcname(c);
@@ -656,6 +661,28 @@ struct Child {
         }
     }
 
+    /// Every statement of the script parses without an entry and is bound by its class: a
+    /// statement the fallback formatter would lay out (not parsed, or a parse error) fails.
+    void bound() {
+        report.step("bound");
+        TQuorinParser parser(vendorOf(script.dialect));
+        parser.SetSqlText(input);
+        parser.ParseSqlStatements();
+        TKxStatementList& list = parser.GetSqlStatements();
+        for (int i = 0; i < list.Count(); ++i) {
+            TCustomSqlStatement* s = list.GetStatement(i);
+            if (s == nullptr || !s->isnotParsedOrParseError()) continue;
+            std::string where = "statement " + std::to_string(i + 1);
+            if (const TSourceToken* first = s->GetFirstToken(); first != nullptr)
+                where += " (" + std::to_string(first->LineNo) + ":" + std::to_string(first->ColumnNo) +
+                         " \"" + ToUtf8(first->AsText) + "\")";
+            const std::string errors = trim(ToUtf8(s->GetErrorMessages()));
+            report.fail("bound", where + ", " + s->ClassName() + ": " +
+                                     (errors.empty() ? std::string("not bound by its class, no entry")
+                                                     : errors));
+        }
+    }
+
     void runAll() {
         const fs::path file = fs::path(ZANT_TEST_DATA) / script.rel;
         input.LoadFromFile(file);
@@ -665,6 +692,7 @@ struct Child {
         // The layout differences the options ask for on purpose.
         compareOptions.wrappedLineComments = gFmtOpt->CompactMode == cpmugly;
         compareOptions.ignoreSemicolons = gFmtOpt->addMissingSemicolon;
+        compareOptions.bracketedNames = gFmtOpt->encloseIdentifierWithBrackets;
         if (set.outputs == Outputs::KeepLayout) {
             sqlOutput("modifycase", oftxtmodifycase);
             htmlOutput("html-keep", ofhtmlkeeplayout);
@@ -694,6 +722,7 @@ struct Child {
             xmlOutput();
             dbobjectOutput();
             if (script.dialect == "mssql") rebuild();
+            if (holdsOnlyBound(script)) bound();
         }
     }
 };

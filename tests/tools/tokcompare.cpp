@@ -641,21 +641,36 @@ std::vector<std::string_view> splitLines(std::string_view t) {
     return lines;
 }
 
-/// A block comment with its continuation lines moved: equal but for their leading blanks and
-/// tabs and the line ends between them (and, when `endingBlanks`, the blanks that end its lines).
+/// A block comment with its continuation lines moved: equal but for the line ends between its
+/// lines and one shift of all its later lines (as many blanks added to each, or taken from
+/// each), so that they keep their indentation relative to each other; a line of blanks only
+/// may lose them. A line indented with tabs compares without its indentation. When
+/// `endingBlanks`, the blanks that end its lines do not count either.
 bool sameBlockCommentMoved(std::string_view a, std::string_view b, bool endingBlanks) {
     if (a.substr(0, 2) != "/*" || b.substr(0, 2) != "/*") return false;
     const auto la = splitLines(a), lb = splitLines(b);
     if (la.size() != lb.size() || la.size() < 2) return false;
+    bool shiftKnown = false;
+    long shift = 0;
     for (std::size_t k = 0; k < la.size(); ++k) {
         std::string_view x = la[k], y = lb[k];
-        if (k > 0) {
-            while (!x.empty() && (x[0] == ' ' || x[0] == '\t')) x.remove_prefix(1);
-            while (!y.empty() && (y[0] == ' ' || y[0] == '\t')) y.remove_prefix(1);
-        }
         if (endingBlanks) {
             x = trimRightBlanks(x);
             y = trimRightBlanks(y);
+        }
+        if (k > 0) {
+            std::size_t ix = 0, iy = 0;
+            bool tabs = false;
+            while (ix < x.size() && (x[ix] == ' ' || x[ix] == '\t')) tabs |= x[ix++] == '\t';
+            while (iy < y.size() && (y[iy] == ' ' || y[iy] == '\t')) tabs |= y[iy++] == '\t';
+            x.remove_prefix(ix);
+            y.remove_prefix(iy);
+            if (!tabs && !x.empty()) {
+                const long moved = long(iy) - long(ix);
+                if (shiftKnown && moved != shift) return false;
+                shiftKnown = true;
+                shift = moved;
+            }
         }
         if (x != y) return false;
     }
@@ -740,6 +755,16 @@ Result compareAt(std::string_view input, std::string_view output, Dialect dialec
 bool sameToken(const std::vector<Token>& in, std::size_t k, const Token& b, Dialect dialect,
                const Options& options, int depth, std::string& nestedReport) {
     const Token& a = in[k];
+    if (options.bracketedNames && a.kind == Kind::Word && b.kind == Kind::QuotedName &&
+        rulesOf(dialect).bracketNames && b.text.size() > 2 && b.text.front() == '[' &&
+        b.text.back() == ']') {
+        std::string inside;
+        for (std::size_t i = 1; i + 1 < b.text.size(); ++i) {
+            inside += b.text[i];
+            if (b.text[i] == ']' && b.text[i + 1] == ']') ++i;
+        }
+        return foldEqual(a.text, inside);
+    }
     if (a.kind != b.kind) return false;
     switch (a.kind) {
         case Kind::Word:

@@ -59,10 +59,11 @@ std::vector<Token> tokenize(std::string_view text, Dialect dialect);
 /// The differences a comparison accepts on purpose.
 ///
 /// Always accepted, because every layout makes them by design:
-/// - A block comment over several lines may have different leading blanks and tabs on its
-///   continuation lines (and a different line end between them): the layout moves a comment's
-///   continuation lines with the column of its first line. Its first line and every other
-///   character stay byte for byte.
+/// - A block comment over several lines may have its continuation lines moved by one shift
+///   (the same number of blanks added to or taken from each; a line of blanks only may lose
+///   them; a line indented with tabs compares without its indentation) and a different line end
+///   between them: the layout moves a comment's continuation lines with the column of its first
+///   line. Its first line and every other character stay byte for byte.
 /// - A line comment (`--`, MySQL `#`, MDX `//`) and an SQL*Plus REM or PROMPT line may differ
 ///   in the blanks and tabs at its end: the printers trim the blanks at the end of the texts they
 ///   build (a statement's text, a body), and a line comment often ends one.
@@ -83,6 +84,10 @@ struct Options {
     /// code writes each line of the script into a string of its own, ended by a blank, so that
     /// lines the program joins stay apart.
     bool blanksEndingCommentLines = false;
+    /// A name may come out between brackets (`[name]`, a "]" in it doubled) in the dialects
+    /// that read brackets as quotes (SQL Server, generic, Access): encloseIdentifierWithBrackets
+    /// puts them around names. In the other dialects nothing changes.
+    bool bracketedNames = false;
 };
 
 /// The verdict of a comparison.

@@ -167,6 +167,12 @@ tokcompare::Options endingBlanks() {
     return o;
 }
 
+tokcompare::Options brackets() {
+    tokcompare::Options o;
+    o.bracketedNames = true;
+    return o;
+}
+
 tokcompare::Options wrapped() {
     tokcompare::Options o;
     o.wrappedLineComments = true;
@@ -208,6 +214,13 @@ const CompareCase kCompares[] = {
     {"cmt-1.trailing-blanks", Dialect::Mssql, "SELECT 1 -- x  \t\nFROM t", "SELECT 1 -- x\nFROM t", true},
     {"cmt-1.inner-blank", Dialect::Mssql, "SELECT 1 -- x\nFROM t", "SELECT 1 --x\nFROM t", false},
     {"cmt-1.block-moved", Dialect::Mssql, "  /* a\n     b */\nSELECT 1", "/* a\n   b */\nSELECT 1", true},
+    // The later lines of a moved comment move by one amount: each keeps its indentation relative
+    // to the others; a line of blanks only may lose them.
+    {"cmt-1.block-moved-together", Dialect::Mssql, "x /* c1\n      second\n         third */",
+     "x /* c1\nsecond\n   third */", true},
+    {"cmt-1.block-moved-apart", Dialect::Mssql, "x /* c1\n      second\n         third */",
+     "x /* c1\nsecond\nthird */", false},
+    {"cmt-1.block-blank-line", Dialect::Mssql, "x /* c1\n   \n      b */", "x /* c1\n\n   b */", true},
     {"cmt-1.block-changed", Dialect::Mssql, "/* a\n   b */", "/* a\n   c */", false},
     {"cmt-1.block-first-line", Dialect::Mssql, "/* a\n b */", "/*  a\n b */", false},
     {"cmt-1.block-joined", Dialect::Mssql, "/* a\n b */", "/* a b */", false},
@@ -275,6 +288,11 @@ const CompareCase kCompares[] = {
     {"mysql-1.delimiter-blank", Dialect::Mysql, "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;",
      "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND $$\nDELIMITER ;", true},
     {"mysql-1.delimiter-split", Dialect::Mysql, "DELIMITER $$\nSELECT 1$$\n", "DELIMITER $$\nSELECT 1$ $\n", false},
+    {"brk-1.enclosed", Dialect::Mssql, "SELECT a, b FROM t", "SELECT [A], [b] FROM [t]", true, brackets()},
+    {"brk-1.enclosed-off", Dialect::Mssql, "SELECT a FROM t", "SELECT [a] FROM t", false},
+    {"brk-1.other-name", Dialect::Mssql, "SELECT a FROM t", "SELECT [b] FROM t", false, brackets()},
+    {"brk-1.oracle", Dialect::Oracle, "SELECT a FROM t", "SELECT [a] FROM t", false, brackets()},
+    {"brk-1.quoted-kept", Dialect::Mssql, "SELECT \"a\" FROM t", "SELECT [a] FROM t", false, brackets()},
     {"count-1.lost", Dialect::Mssql, "SELECT a, b", "SELECT a,", false},
     {"count-1.added", Dialect::Mssql, "SELECT a", "SELECT a b", false},
     {"ctl-1.dropped", Dialect::Mssql, "SELECT\b 1", "SELECT 1", false},

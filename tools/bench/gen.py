@@ -5,10 +5,11 @@ and the pathological inputs (long lists, deep nesting, a huge literal). Output i
 so two runs of the benchmark read the same bytes.
 
     gen.py corpus OUT [--mb N] [--data DIR] [--dialect mssql|oracle|mysql|db2|access|mdx]
-    gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
-           [--count N]
+    gen.py inlist|andchain|andnames|updateset|parens|literal|begin|selectlist|call|values|
+           statements|oneline OUT [--count N]
     gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
     gen.py caseexpr|fromquery|inquery OUT [--count N]
+    gen.py pkgbody|pkgspec|elsif|plsqlcase|execargs OUT [--count N]
 """
 import argparse
 import os
@@ -157,6 +158,16 @@ def main():
         n = n or 20_000
         items = [f"c{i % 97} = {i}" for i in range(n)]
         write(args.out, "SELECT a FROM t\nWHERE " + wrapped(items, " AND ") + "\n")
+    elif kind == "andnames":
+        # Names on both sides of each comparison: c0 = v0 AND c1 = v1 ...
+        n = n or 20_000
+        items = [f"c{i} = v{i}" for i in range(n)]
+        write(args.out, "SELECT a FROM t\nWHERE " + wrapped(items, " AND ") + "\n")
+    elif kind == "updateset":
+        # One UPDATE assigning N columns from names: SET c0 = v0, c1 = v1 ...
+        n = n or 20_000
+        items = [f"c{i} = v{i}" for i in range(n)]
+        write(args.out, "UPDATE t SET " + wrapped(items, ", ") + "\nWHERE k = 1\n")
     elif kind == "parens":
         n = n or 10_000
         write(args.out, "SELECT " + "(" * n + "1" + ")" * n + " AS x\n")
@@ -231,6 +242,32 @@ def main():
     elif kind == "statements":
         n = n or 16_000
         write(args.out, "".join(f"SELECT a, b FROM t{i} WHERE c = {i};\n" for i in range(n)))
+    elif kind == "pkgbody":
+        # A PL/SQL package body of N procedures, for the printers.
+        n = n or 8_000
+        procs = "".join(f"  PROCEDURE p{i} (a IN NUMBER) IS\n    v NUMBER := a;\n  BEGIN\n"
+                        f"    v := v + {i};\n    NULL;\n  END p{i};\n" for i in range(n))
+        write(args.out, f"CREATE OR REPLACE PACKAGE BODY pkg AS\n{procs}END pkg;\n/\n")
+    elif kind == "pkgspec":
+        # A PL/SQL package specification of N procedure headings, for the printers.
+        n = n or 8_000
+        heads = "".join(f"  PROCEDURE p{i} (a IN NUMBER, b OUT VARCHAR2);\n" for i in range(n))
+        write(args.out, f"CREATE OR REPLACE PACKAGE pkg AS\n{heads}END pkg;\n/\n")
+    elif kind == "elsif":
+        # A PL/SQL IF with N ELSIF branches, for the printers.
+        n = n or 8_000
+        arms = "".join(f"  ELSIF v = {i} THEN\n    w := {i};\n" for i in range(n))
+        write(args.out, f"BEGIN\n  IF v = -1 THEN\n    w := 0;\n{arms}  END IF;\nEND;\n/\n")
+    elif kind == "plsqlcase":
+        # A PL/SQL CASE statement with N WHEN branches, for the printers.
+        n = n or 8_000
+        arms = "".join(f"    WHEN {i} THEN w := {i};\n" for i in range(n))
+        write(args.out, f"BEGIN\n  CASE v\n{arms}  END CASE;\nEND;\n/\n")
+    elif kind == "execargs":
+        # A T-SQL EXEC with N named arguments, for the printers.
+        n = n or 4_000
+        args_text = ",\n  ".join(f"@p{i} = {i}" for i in range(n))
+        write(args.out, f"EXEC dbo.usp_many\n  {args_text}\n")
     else:
         sys.exit("unknown kind " + kind)
 

@@ -1,7 +1,7 @@
 // The printers' benchmark of scripts/bench.sh: reads a script in a dialect, gives every
 // statement's tree its printers and prints each statement. Writes one line to standard output:
 // the seconds spent parsing, the seconds spent printing, the printed characters and how many
-// statements answered their own text instead of their printed one.
+// statements, nodes or parts were answered as written instead of printed.
 //   vorlan_bench_printers -mssql|-oracle|-mysql|-db2|-access FILE
 #include <chrono>
 #include <cstdio>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     parser.Parse();
     const auto parsed = Clock::now();
     int ownTexts = 0;
-    pp::setReadBackFailureHandler([&](TKx_Node&, const WideString&) { ++ownTexts; });
+    pp::setSwapHandler([&](const pp::Swap&) { ++ownTexts; });
     std::size_t chars = 0;
     for (int i = 0; i < parser.SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = parser.SqlStatements.GetStatement(i);

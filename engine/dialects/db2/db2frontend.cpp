@@ -41,10 +41,8 @@ constexpr Db2Class kDb2Classes[] = {
     {sstDb2Createfunction, "TDb2CreateFunction", sstDb2Createfunction},
     {sstDb2CreateProcedure, "TDb2CreateProcedure", sstDb2CreateProcedure},
     {sstDb2CreateTrigger, "TDb2CreateTrigger", sstDb2CreateTrigger},
-    {sstDb2Declarecursor, "TDb2DeclareCursorStatement", sstDb2DeclareCursorStatement},
     {sstDb2Return, "TDb2ReturnStmt", sstDb2ReturnStmt},
     {sstDb2Set, "TDb2SetVariableStatement", sstDb2Set},
-    {sstDb2StatementDeclaration, "TDb2StatementDeclaration", sstDb2StatementDeclaration},
     {sstDb2ProcedureCompoundStatement, "TDb2ProcedureCompoundStatement",
      sstDb2ProcedureCompoundStatement},
 };

@@ -7,13 +7,12 @@
 #include "dialects/db2/db2stmthelpers.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
-#include "printers/basepp.h"
 
 namespace zant {
 
 namespace {
 
-using pp::appendWord;
+using db2stmt::appendWord;
 
 using db2stmt::plainText;
 

@@ -21,6 +21,13 @@ inline void appendPart(WideString& text, const WideString& part) {
     text += part.substr(start);
 }
 
+/// Appends a blank and `word` (the word alone when `text` is empty); nothing for an empty word.
+inline void appendWord(WideString& text, const WideString& word) {
+    if (word.empty()) return;
+    if (!text.empty()) text += DmChars;
+    text += word;
+}
+
 /// A node's text without the blanks it may start with; empty for nullptr.
 inline WideString plainText(TKx_Node* node) {
     if (node == nullptr) return {};

@@ -15,13 +15,12 @@
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_query.h"
-#include "printers/basepp.h"
 
 namespace zant {
 
 namespace {
 
-using pp::appendWord;
+using db2stmt::appendWord;
 
 using db2stmt::listOf;
 

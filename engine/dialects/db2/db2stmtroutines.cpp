@@ -204,7 +204,11 @@ int TDb2CreateProcedure::DoParseStatement(TCustomSqlStatement* owner) {
 
 void TDb2CreateProcedure::BuildSql() {
     auto* node = dynamic_cast<_TDb2CreateProcedure*>(Root);
-    if (node == nullptr) return;
+    // Left to the fallback formatter (or never read): the statement's own text, body and all.
+    if (!Parsed || node == nullptr) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
     WideString text = headText(node->CreateToken, node->ProcedureToken, node->ProcedureName,
                                node->LeftParenToken, node->ParameterList, node->RightParenToken);
     const WideString options = optionsText(node->OptionList);
@@ -329,7 +333,11 @@ int TDb2CreateFunction::DoParseStatement(TCustomSqlStatement* owner) {
 
 void TDb2CreateFunction::BuildSql() {
     auto* node = dynamic_cast<_TDb2CreateFunction*>(Root);
-    if (node == nullptr) return;
+    // Left to the fallback formatter (or never read): the statement's own text, body and all.
+    if (!Parsed || node == nullptr) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
     WideString text = headText(node->CreateToken, node->FunctionToken, node->FunctionName,
                                node->LeftParenToken, node->ParameterList, node->RightParenToken);
     if (node->ReturnsNode != nullptr) appendIndented(text, node->ReturnsNode->GetAsText());

@@ -3,17 +3,17 @@
 // places these clauses as a whole; they have no layout hooks of their own.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
-#include "printers/basepp.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
-using pp::appendWord;
+using db2stmt::appendWord;
 
 using parsenodes::nodeText;
 using parsenodes::tokenText;

@@ -9,6 +9,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtcontrol.h"
+#include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmthelpers.h"
 #include "dialects/db2/db2stmtroutines.h"
 #include "nodes/kxexpression.h"
@@ -419,6 +420,17 @@ TCustomSqlStatement* MakeDb2ScriptStatement(TSqlStatementType found, TDbVendor v
                                                                      T_Db2SetVariableStatement);
         case sstDb2Return:
             return new TDb2ScriptStatement<TDb2ReturnStmt>(vendor, T_Db2ReturnStmt);
+        case sstDb2Declarecursor:
+            return new TDb2ScriptStatement<TDb2DeclareCursorStatement>(
+                vendor, T_Db2DeclareCursorStatement);
+        case sstDb2StatementDeclaration:
+            return new TDb2ScriptStatement<TDb2StatementDeclaration>(vendor,
+                                                                     T_Db2StatementDeclaration);
+        case sstDb2Commit:
+        case sstDb2Rollback:
+        case sstDb2Savepoint:
+        case sstDb2Releasesavepoint:
+        case sstDb2Locktable:
         case sstDb2Connect:
         case sstDb2Execute:
         case sstDb2Refreshtable:

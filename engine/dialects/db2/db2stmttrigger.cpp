@@ -110,7 +110,11 @@ int TDb2CreateTrigger::DoParseStatement(TCustomSqlStatement* owner) {
 
 void TDb2CreateTrigger::BuildSql() {
     auto* node = dynamic_cast<_TDb2CreateTrigger*>(Root);
-    if (node == nullptr) return;
+    // Left to the fallback formatter (or never read): the statement's own text, body and all.
+    if (!Parsed || node == nullptr) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
     const int indent = std::max<int>(0, gFmtOpt->IdentLen);
     WideString text =
         wordsText({node->CreateToken, node->TriggerToken}) + DmChars + textOf(node->TriggerName);

@@ -76,6 +76,7 @@ TKx_Node* TKxParserdb2Sql::StatementRoot() {
 
 int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
+    readAsNames_.clear();
     // CONCAT with a bracket after it, right after an operator, is the function, not the infix
     // operator: with one token of lookahead the grammar would take the operator before it for a
     // postfix one ('a' || CONCAT(b, c) in SET, RETURN, IF).
@@ -159,32 +160,33 @@ void TKxParserdb2Sql::markContextKeywords() {
     auto textIs = [](const TSourceToken* n, std::u16string_view text) {
         return n != nullptr && WideSameText(n->AsText, text);
     };
-    // The item of GET DIAGNOSTICS after its "=" is a keyword:  GET DIAGNOSTICS n = ROW_COUNT
-    auto diagnosticsItem = [&](int i) {
-        if (!textIs(solidAt(i, -1), u"=")) return false;
-        bool pastEquals = false;
-        for (int k = i - 1; k >= 0; --k) {
-            const TSourceToken* w = sourceTokens->GetItem(k);
-            if (!w->IsSolidToken()) continue;
-            if (!pastEquals) {
-                pastEquals = true;
-                continue;
-            }
-            if (w->AsText == u";" || textIs(w, u"BEGIN") || textIs(w, u"THEN")) return false;
-            if (textIs(w, u"DIAGNOSTICS")) return true;
-        }
-        return false;
-    };
+    // The item of GET DIAGNOSTICS after its "=" is a keyword:  GET DIAGNOSTICS n = ROW_COUNT.
+    // Whether the statement part before a token is such an assignment list (DIAGNOSTICS came
+    // after the last ";", BEGIN or THEN) is followed along the one pass below.
+    bool inDiagnostics = false;
+    const TSourceToken* lastSolid = nullptr;
+    bool equalsInDiagnostics = false;  // inDiagnostics where the last "=" stood
     for (int i = 0; i < sourceTokens->Count(); ++i) {
         TSourceToken* t = sourceTokens->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        const TSourceToken* before = lastSolid;
+        lastSolid = t;
+        if (t->AsText == u";" || textIs(t, u"BEGIN") || textIs(t, u"THEN"))
+            inDiagnostics = false;
+        else if (textIs(t, u"DIAGNOSTICS"))
+            inDiagnostics = true;
+        else if (t->AsText == u"=")
+            equalsInDiagnostics = inDiagnostics;
+        const bool diagnosticsItem = textIs(before, u"=") && equalsInDiagnostics;
         if (t->TokenCode == TOK_LABEL) continue;
         if (t->TokenType != ttIdentifier) continue;
-        if (t->TokenCode <= TOK_IDENT && !diagnosticsItem(i)) continue;
+        if (t->TokenCode <= TOK_IDENT && !diagnosticsItem) continue;
+        // The grammar read it as a name:  SELECT x FROM log   CREATE INDEX name ON level (a)
+        if (readAsNames_.contains(t)) continue;
         if (t->GetAttrNode() != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
-        const TSourceToken* before = solidAt(i, -1);
         const TSourceToken* after = solidAt(i, 1);
         if (textIs(before, u".") || textIs(after, u".") || textIs(after, u":") ||
-            (isOperator(before) && !diagnosticsItem(i)) || isOperator(after))
+            (isOperator(before) && !diagnosticsItem) || isOperator(after))
             continue;
         // Where a list of names or a single name is due, the word is a name, unless a bracket
         // follows it (GROUP BY ROLLUP (a, b), ORGANIZE BY DIMENSIONS (a)):
@@ -226,6 +228,22 @@ void TKxParserdb2Sql::make_stmt(TKx_Node* node, TSourceToken* start) {
 TKx_Node* TKxParserdb2Sql::dummyStmt(TSourceToken* first) {
     auto* node = yaccmakenode<_TDb2DummyStmt>();
     if (first != nullptr) node->GetRawTokens()->Add(first);
+    return node;
+}
+
+TKx_Node* TKxParserdb2Sql::spanStatement(TSourceToken* first, TSourceToken* last) {
+    auto* node = yaccmakenode<_TDb2DummyStmt>();
+    if (first == nullptr) return node;
+    const TSourceTokenList* list = first->Container;
+    if (last == nullptr || list == nullptr || list != last->Container) {
+        node->GetRawTokens()->Add(first);
+        return node;
+    }
+    for (int i = first->PosInList; i >= 0 && i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->IsSolidToken() && !t->IsComment()) node->GetRawTokens()->Add(t);
+        if (t == last) break;
+    }
     return node;
 }
 

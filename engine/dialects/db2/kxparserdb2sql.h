@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <unordered_set>
 
 #include "core/kxlrdriver.h"
 #include "core/kxyacclib.h"
@@ -53,6 +54,10 @@ public:
     int yyparse() override;
     /// After a parse: the words read as keywords that the lexer typed as names take keyword case.
     void markContextKeywords();
+    /// A grammar action took a word that may be a keyword as a name (FROM log, ON level).
+    void readAsName(const TSourceToken* word) {
+        if (word != nullptr) readAsNames_.insert(word);
+    }
     /// The statement's node; raises EKxError when the parse left none.
     TKx_Node* StatementRoot() override;
 
@@ -70,6 +75,13 @@ public:
     TKx_Node* WorkNode2 = nullptr;
     TKx_Node* WorkNode3 = nullptr;
 
+private:
+    /// The words that may be keywords which this parse's actions took as names (set by
+    /// readAsName, read by markContextKeywords; cleared by yyparse).
+    std::unordered_set<const TSourceToken*> readAsNames_;
+
+public:
+
     // Helpers of the grammar actions (statements and queries: kxparserdb2sql.cpp and
     // kxparserdb2sql_query.cpp; names, constants and types: kxparserdb2sql_names.cpp;
     // expressions and calls: kxparserdb2sql_expr.cpp).
@@ -83,6 +95,10 @@ public:
     /// A _TDb2DummyStmt whose raw tokens begin with `first` (none for nullptr); the rule's
     /// action then calls make_stmt.
     TKx_Node* dummyStmt(TSourceToken* first);
+    /// A statement kept as its words (COMMIT, ROLLBACK TO SAVEPOINT s, LOCK TABLE t IN SHARE
+    /// MODE): a _TDb2DummyStmt whose raw tokens are the words from `first` to `last` (`first`
+    /// alone when `last` is nullptr).
+    TKx_Node* spanStatement(TSourceToken* first, TSourceToken* last);
     /// TRUNCATE TABLE name [IMMEDIATE].
     TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name,
                             TSourceToken* immediate);
@@ -240,6 +256,9 @@ public:
     /// One action of `type` whose tokens and nodes are `pieces` in written order.
     TKx_Node* alterOption(TKxAlterTableOptionType type, std::initializer_list<TKxVisitedAbs*> pieces);
     /// DROP of a key or constraint: `kind` 1 to 7 (PRIMARY KEY … RESTRICT ON DROP).
+    /// A table attribute action (PCTFREE 10, DATA CAPTURE CHANGES, VOLATILE ...): its words as
+    /// the action's pieces.
+    TKx_Node* attributeOption(TKx_DummyNode* words);
     TKx_Node* dropConstraint(TKxAlterTableOptionType type, int kind,
                              std::initializer_list<TSourceToken*> words);
     /// A column alteration of `form` 1 to 7: `words` from the column name on, in written order

@@ -180,17 +180,23 @@ statement
  * reduced before a look-ahead is read, and the action reads the rest of the statement past the
  * grammar (REFRESH TABLE t1 INCREMENTAL, CONNECT TO db USER u USING pw). */
 raw_statement
-    : COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
-    | ROLLBACK opt_work             { $$.node = rawStatement($1.token, $2.token); }
+    : COMMIT opt_work               { $$.node = spanStatement($1.token, $2.token); }
+    | ROLLBACK opt_work             { $$.node = spanStatement($1.token, $2.token); }
     | ROLLBACK opt_work TO plain_name
-                                    { $$.node = rawStatement($1.token, $2.token); }
+                                    { $$.node = spanStatement($1.token, $4.token); }
+    | ROLLBACK opt_work TO SAVEPOINT
+                                    { $$.node = spanStatement($1.token, $4.token); }
     | ROLLBACK opt_work TO SAVEPOINT plain_name
-                                    { $$.node = rawStatement($1.token, $2.token); }
+                                    { $$.node = spanStatement($1.token, $5.token); }
     | ROLLBACK opt_work FORCE string_literal
-                                    { $$.node = rawStatement($1.token, $2.token); }
-    | SAVEPOINT plain_name          { $$.node = rawStatement($1.token, nullptr); }
+                                    { $$.node = spanStatement($1.token, $4.token); }
+    | SAVEPOINT plain_name opt_savepoint_options
+                                    { $$.node = spanStatement($1.token, $3.token != nullptr ? $3.token : $2.token); }
+    | RELEASE SAVEPOINT plain_name  { $$.node = spanStatement($1.token, $3.token); }
+    | RELEASE TO SAVEPOINT plain_name
+                                    { $$.node = spanStatement($1.token, $4.token); }
     | LOCK TABLE qualified_name_list IN_KW lock_mode MODE
-                                    { $$.node = rawStatement($1.token, $2.token); }
+                                    { $$.node = spanStatement($1.token, $6.token); }
     | DROP SEQUENCE object_name     { $$.node = rawStatement($1.token, $2.token); }
     | DROP TYPE object_name         { $$.node = rawStatement($1.token, $2.token); }
     | DROP TYPE object_name FORCE   { $$.node = rawStatement($1.token, $2.token); }
@@ -205,6 +211,22 @@ raw_statement
     | TERMINATE                     { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
     | EXECUTE                       { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
     | PREPARE                       { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
+    ;
+
+/* SAVEPOINT name [UNIQUE] ON ROLLBACK RETAIN CURSORS [ON ROLLBACK RETAIN LOCKS]: RETAIN and
+ * CURSORS are no keywords of the lexer. The value is the last token. */
+opt_savepoint_options
+    : opt_unique_kw ON ROLLBACK identifier identifier
+                                    { $$.token = $5.token; }
+    | opt_unique_kw ON ROLLBACK identifier identifier ON ROLLBACK identifier identifier
+                                    { $$.token = $9.token; }
+    | UNIQUE                        { $$.token = $1.token; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_unique_kw
+    : UNIQUE                        { $$.token = $1.token; }
+    | /* empty */                   { $$.token = nullptr; }
     ;
 
 lock_mode
@@ -1491,7 +1513,7 @@ alter_table_option
     | DROP CONSTRAINT identifier    { $$.node = dropConstraint(atoDropConstraint, 5, {$1.token, $2.token, $3.token}); }
     | DROP PARTITIONING KEY         { $$.node = dropConstraint(atoDropConstraintPartitioningKey, 6, {$1.token, $2.token, $3.token}); }
     | DROP RESTRICT ON DROP         { $$.node = dropConstraint(atoDropConstraintRestrict, 7, {$1.token, $2.token, $3.token, $4.token}); }
-    | table_attribute_option        { $$.node = alterOption(atoDb2Misc, {$1.clause}); }
+    | table_attribute_option        { $$.node = attributeOption($1.clause); }
     ;
 
 table_attribute_option
@@ -2501,7 +2523,7 @@ opt_for_bit_data
 /* Identifier classes -----------------------------------------------------------------------
  * Which words a name position accepts: identifier for plain names, wider classes for aliases. */
 identifier
-    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; readAsName($1.token); } | type_keyword { $$ = $1; }
     | INT_KW { $$ = $1; } | DATE { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; }
     ;
 
@@ -2511,7 +2533,7 @@ plain_name
     ;
 
 alias_name_part
-    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; readAsName($1.token); } | type_keyword { $$ = $1; }
     | function_keyword { $$ = $1; } | alias_only_keyword { $$ = $1; } | OUT_KW { $$ = $1; }
     | INOUT { $$ = $1; } | IN_KW { $$ = $1; } | DATE { $$ = $1; } | MICROSECONDS { $$ = $1; }
     | SECONDS { $$ = $1; } | HOURS { $$ = $1; } | DAYS { $$ = $1; } | MONTHS { $$ = $1; }
@@ -2519,13 +2541,13 @@ alias_name_part
     ;
 
 correlation_name
-    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; readAsName($1.token); } | type_keyword { $$ = $1; }
     | INT_KW { $$ = $1; } | DATE { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; } | OUT_KW { $$ = $1; }
     | INOUT { $$ = $1; } | CASE { $$ = $1; }
     ;
 
 type_identifier
-    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; }
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; readAsName($1.token); } | TOK_HOST_VARIABLE { $$ = $1; }
     ;
 
 /* Keyword lists (alphabetical): words the grammar accepts where it expects a name. */

@@ -47,6 +47,16 @@ TKx_Node* TKxParserdb2Sql::alterOption(TKxAlterTableOptionType type,
     return o;
 }
 
+TKx_Node* TKxParserdb2Sql::attributeOption(TKx_DummyNode* words) {
+    auto* o = static_cast<TKx_Db2AlterTableOption*>(alterOption(atoDb2Misc, {}));
+    // The words of the attribute are the action's own pieces, so that its text and walk offer
+    // them:  ALTER TABLE t PCTFREE 10 DATA CAPTURE CHANGES
+    if (words != nullptr)
+        for (int n = 1; n <= 8; ++n)
+            if (TSourceToken* t = words->tokenAt(n)) o->Pieces.push_back(t);
+    return o;
+}
+
 TKx_Node* TKxParserdb2Sql::dropConstraint(TKxAlterTableOptionType type, int kind,
                                           std::initializer_list<TSourceToken*> words) {
     auto* o = static_cast<TKx_Db2AlterTableOption*>(alterOption(type, {}));

@@ -308,8 +308,10 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             }
             node->GetRawTokens()->Add(token);
             --nextIndex;
+            // Inside a block or a branch its END or ELSE ends it too:  BEGIN DROP x 123 END
             rules.endsBefore = [startsStatement](const TSourceToken& t) {
-                return startsStatement(t) || t.TokenCode == LABEL;
+                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == END ||
+                       t.TokenCode == ELSE;
             };
             rules.take = [node](TSourceToken& t) {
                 if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
@@ -450,10 +452,11 @@ void TKxParserMssqlSql::takeStatementWithoutRule() {
     }
 }
 
-TKx_Node* TKxParserMssqlSql::block(TSourceToken* beginToken, TKx_List* items,
-                                   TSourceToken* endToken) {
+TKx_Node* TKxParserMssqlSql::block(TSourceToken* beginToken, TSourceToken* beginSemicolon,
+                                   TKx_List* items, TSourceToken* endToken) {
     auto* node = yaccmakenode<_TMssqlBlock>();
     node->BeginToken = beginToken;
+    node->BeginSemicolon = beginSemicolon;
     node->Items = items;
     node->EndToken = endToken;
     return node;
@@ -866,6 +869,19 @@ TKx_Node* TKxParserMssqlSql::objectAccess(TKx_Node* object, TSourceToken* dot,
     return yaccmakeA_Expr(Expr_ObjectAccess, nullptr, access, nullptr);
 }
 
+TKx_Node* TKxParserMssqlSql::subqueryValueCall(TKx_Node* query, TSourceToken* dot,
+                                               TSourceToken* value, TSourceToken* open,
+                                               TSourceToken* path, TSourceToken* comma,
+                                               TSourceToken* type, TSourceToken* close) {
+    markXmlMethod(value);
+    TKx_Node* pathArg = yaccmakeA_Expr(Expr_Const, nullptr, constant(path, T_String), nullptr);
+    TKx_Node* typeArg = yaccmakeA_Expr(Expr_Const, nullptr, constant(type, T_String), nullptr);
+    typeArg->SeparatorToken = comma;
+    TKx_List* args = yacclappend(yaccmakeList1(pathArg, false), typeArg, false);
+    return objectAccess(yaccmakeA_Expr(Expr_subquery, nullptr, query, nullptr), dot, value, open,
+                        args, close);
+}
+
 TKx_Node* TKxParserMssqlSql::chainMethod(TKx_Node* chain, TSourceToken* dot, TSourceToken* method,
                                          TSourceToken* open, TKx_List* args,
                                          TSourceToken* close) {
@@ -943,6 +959,9 @@ TKx_DummyNode* TKxParserMssqlSql::lockWait(TSourceToken* keyword, TSourceToken* 
 
 TKx_Node* TKxParserMssqlSql::forClause(TSourceToken* forToken, TSourceToken* browse,
                                        TSourceToken* xml, TKx_Node* mode) {
+    // XML, JSON and the words of the modes and directives are names to the lexer and keywords
+    // here: FOR XML PATH('r'), ROOT('rows'), ELEMENTS XSINIL, TYPE.
+    markKeywords({browse, xml});
     auto* f = yaccmakenode<_TMssqlForClause>();
     f->_stFor = forToken;
     f->_stBrowse = browse;
@@ -955,6 +974,7 @@ TKx_Node* TKxParserMssqlSql::forXmlMode(TSourceToken* raw, TSourceToken* autoTok
                                         TSourceToken* explicitToken, TSourceToken* path,
                                         TSourceToken* open, TSourceToken* name,
                                         TSourceToken* close, TKx_List* directives) {
+    markKeywords({raw, autoToken, explicitToken, path});
     auto* x = yaccmakenode<_TMssqlForXmlClause>();
     x->Directives = directives;
     x->_stRaw = raw;
@@ -973,8 +993,10 @@ TKx_Node* TKxParserMssqlSql::xmlDirective(TSourceToken* comma,
     d->SeparatorToken = comma;
     TSourceToken** slots[] = {&d->Token1, &d->Token2, &d->Token3, &d->Token4};
     size_t i = 0;
-    for (TSourceToken* t : words)
+    for (TSourceToken* t : words) {
+        markKeyword(t);  // ROOT, TYPE, BINARY BASE64...; the name in ROOT('r') is a literal
         if (i < std::size(slots)) *slots[i++] = t;
+    }
     return d;
 }
 
@@ -1131,12 +1153,29 @@ TKx_DummyNode* TKxParserMssqlSql::orderBy(TSourceToken* order, TSourceToken* by,
     return c;
 }
 
-TKx_Node* TKxParserMssqlSql::sortItem(TKx_Node* expression, TSourceToken* direction) {
+TKx_Node* TKxParserMssqlSql::sortItem(TKx_Node* expression, TSourceToken* direction,
+                                      TKx_DummyNode* usingOperator, TKx_DummyNode* nulls) {
     auto* s = yaccmakenode<TKx_SortGroupBy>();
     s->SortExpr = expression;
     s->_stSortOrder = direction;
-    s->NullsKind = 0;
+    // USING is a name to the lexer; the operator after it is kept and written with it.
+    markKeyword(direction);
+    if (usingOperator != nullptr) s->_stUsingOperator = usingOperator->Token1;
+    s->NullsNode = nulls;
+    s->NullsKind = nulls != nullptr ? nulls->Int1 : 0;
     return s;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::nullsOrder(int32_t kind, TSourceToken* nulls,
+                                             TSourceToken* firstOrLast) {
+    TKx_DummyNode* c = clause();
+    c->Int1 = kind;
+    if (nulls != nullptr) {
+        markKeywords({nulls, firstOrLast});
+        c->GetRawTokens()->Add(nulls);
+        c->GetRawTokens()->Add(firstOrLast);
+    }
+    return c;
 }
 
 TKx_Node* TKxParserMssqlSql::tableRef(TKx_Node* source, TKx_Node* aliasClause) {
@@ -1343,6 +1382,8 @@ TKx_Node* TKxParserMssqlSql::compute(TSourceToken* computeToken, TKx_List* aggre
 
 TKx_DummyNode* TKxParserMssqlSql::computeAggregate(TSourceToken* function, TSourceToken* open,
                                                    TKx_Node* value, TSourceToken* close) {
+    // COMPUTE SUM(x): the aggregate's name is a keyword of the clause.
+    markKeyword(function);
     TKx_DummyNode* a = clause();
     a->Token1 = function;
     a->Node1 = value;
@@ -1529,6 +1570,7 @@ TKx_Node* TKxParserMssqlSql::changeTable(TSourceToken* keyword, TSourceToken* op
                                          TSourceToken* changes, TKx_Node* table,
                                          TSourceToken* comma, TKx_Node* version,
                                          TSourceToken* close) {
+    markKeywords({keyword, changes});
     auto* c = yaccmakenode<TMssqlChangeTable>();
     c->ChangeTableToken = keyword;
     c->OpenParenToken = open;
@@ -1543,8 +1585,9 @@ TKx_Node* TKxParserMssqlSql::changeTable(TSourceToken* keyword, TSourceToken* op
 TKx_Node* TKxParserMssqlSql::changeTableVersion(std::initializer_list<TSourceToken*> tokens,
                                                 TKx_Node* table, TKx_List* columns,
                                                 TKx_List* values) {
-    auto* c = yaccmakenode<TMssqlChangeTable>();
     TSourceToken* const* t = tokens.begin();
+    markKeywords({t[0], t[2]});  // CHANGETABLE, VERSION
+    auto* c = yaccmakenode<TMssqlChangeTable>();
     c->ChangeTableToken = t[0];
     c->OpenParenToken = t[1];
     c->ChangesToken = t[2];

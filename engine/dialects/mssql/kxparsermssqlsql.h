@@ -115,7 +115,8 @@ public:
     /// After the refusal of a statement no rule reads (MssqlStartsStatementWithoutRule), marks
     /// the rest of it as refused and reads past it.
     void takeStatementWithoutRule();
-    TKx_Node* block(TSourceToken* beginToken, TKx_List* items, TSourceToken* endToken);
+    TKx_Node* block(TSourceToken* beginToken, TSourceToken* beginSemicolon, TKx_List* items,
+                    TSourceToken* endToken);
     /// The count of GO n (at most INT32_MAX).
     static int32_t repeatCount(const TSourceToken* count);
     TKx_Node* returnStatement(TSourceToken* returnToken, TKx_Node* value);
@@ -217,6 +218,11 @@ public:
     /// A method call `.method(args)` on `object`, in a new access node; Expr_ObjectAccess.
     TKx_Node* objectAccess(TKx_Node* object, TSourceToken* dot, TSourceToken* method,
                            TSourceToken* open, TKx_List* args, TSourceToken* close);
+    /// (query).VALUE('path', 'type'): the XML method call on the subquery, in an access node
+    /// whose object is the subquery expression; Expr_ObjectAccess.
+    TKx_Node* subqueryValueCall(TKx_Node* query, TSourceToken* dot, TSourceToken* value,
+                                TSourceToken* open, TSourceToken* path, TSourceToken* comma,
+                                TSourceToken* type, TSourceToken* close);
     /// One more method call on the access node of the chain `chain`.
     TKx_Node* chainMethod(TKx_Node* chain, TSourceToken* dot, TSourceToken* method,
                           TSourceToken* open, TKx_List* args, TSourceToken* close);
@@ -277,7 +283,11 @@ public:
                            TKx_Node* left, TKx_Node* right);
     TKx_Node* distinct(TDistinctType type, TSourceToken* keyword);
     TKx_DummyNode* orderBy(TSourceToken* order, TSourceToken* by, TKx_List* items);
-    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction);
+    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction,
+                       TKx_DummyNode* usingOperator, TKx_DummyNode* nulls);
+    /// The holder of NULLS FIRST (kind 1) or NULLS LAST (2) with the two words as raw tokens;
+    /// kind 0 and no raw tokens when absent.
+    TKx_DummyNode* nullsOrder(int32_t kind, TSourceToken* nulls, TSourceToken* firstOrLast);
     /// A table reference over a name or a derived table, with its alias (nullptr when none).
     TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause);
     /// Files the hints of `holder` (table_hints) on the table reference: the list, the style
@@ -681,6 +691,10 @@ public:
                                 TSourceToken* principal);
     TKx_DummyNode* grantOn(int form, TSourceToken* on, TKx_Node* securable, TSourceToken* open,
                            TKx_List* columns, TSourceToken* close);
+    /// The class words of a securable (up to three) and its "::" in Token2 to Token5 of the ON
+    /// clause `on`.
+    static void securableClass(TKx_DummyNode* on, std::initializer_list<TSourceToken*> words,
+                               TSourceToken* doubleColon);
     template <class T>
     T* dropByName(TSourceToken* drop, TSourceToken* object, TKx_List* names) {
         T* node = yaccmakenode<T>();
@@ -699,11 +713,13 @@ public:
     /// A clause node whose raw tokens are `words`.
     TKx_DummyNode* wordsClause(std::initializer_list<TSourceToken*> words);
     _TMssqlCreateType* createType(TSourceToken* create, TSourceToken* type, TKx_Node* name);
-    /// CREATE STATISTICS name ON table ( columns ) [where]: `words` CREATE, STATISTICS, ON, "("
-    /// and ")".
+    /// CREATE STATISTICS name ON table ( columns ) [where] [WITH options]: `words` CREATE,
+    /// STATISTICS, ON, "(" and ")".
     _TMssqlCreatestatistics* createStatistics(std::initializer_list<TSourceToken*> words,
                                               TKx_Node* name, TKx_Node* table, TKx_List* columns,
-                                              TKx_DummyNode* where);
+                                              TKx_DummyNode* where, TKx_DummyNode* options);
+    /// One option of CREATE STATISTICS ... WITH: its words as raw tokens.
+    TKx_DummyNode* statisticsOption(std::initializer_list<TSourceToken*> words);
     _TMssqlDropDbObject* dropDbObject(TSourceToken* drop, TSourceToken* kind);
     /// Appends `words` to the node's raw tokens; the node.
     static TKx_Node* rawStatement(TKx_Node* node, std::initializer_list<TSourceToken*> words);

@@ -149,16 +149,21 @@
  *   continues that statement (WITH VALUES, index options), not a WITH statement after it (ten
  *   conflicts). WITH CHECK OPTION after the query of CREATE VIEW comes as WITH_CHECK_OPTION and
  *   conflicts with nothing, also after a table name.
- * Four more come with GRANT, DROP INDEX and FETCH, also resolved by shifting:
- * - WITH after the grantees of GRANT ... ON ... TO (ALL or object permissions) starts WITH GRANT
- *   OPTION, and WITH after the items of DROP INDEX starts its options, not a WITH statement after
- *   them (three conflicts);
+ * Seven more come with GRANT, CREATE STATISTICS, DROP INDEX and FETCH, also resolved by
+ * shifting:
+ * - WITH after the columns (or the WHERE filter) of CREATE STATISTICS starts its options, not a
+ *   WITH statement after it (one conflict);
+ * - WITH after the grantees of GRANT (ALL or object permissions with ON, database or object
+ *   permissions without ON) starts WITH GRANT OPTION, and WITH after the items of DROP INDEX
+ *   starts its options, not a WITH statement after them (five conflicts);
  * - FETCH after OFFSET n ROWS continues the query with FETCH NEXT n ROWS ONLY, so a FETCH
  *   statement right after such a query in a block needs a ';' in between (one conflict).
  * One more: CONCAT after WHERE CURRENT OF GLOBAL is the name of a global cursor, not GLOBAL
  * as a cursor name followed by a concatenation (one conflict).
+ * Two more with ROW, a name that also ends OFFSET n ROW: after a postfix OPERATOR that ends the
+ * OFFSET or FETCH count, ROW is read as its right operand, as THEN is (two conflicts).
  * No reduce-reduce conflict. */
-%expect 158
+%expect 163
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -295,12 +300,15 @@ statement_list
 
 begin_end_block
     : BEGIN opt_block_mark statement_list END
-                                    { $$.node = block($1.token, $3.list, $4.token); }
-    | BEGIN opt_block_mark END      { $$.node = block($1.token, nullptr, $3.token); }
+                                    { $$.node = block($1.token, $2.token, $3.list, $4.token); }
+    | BEGIN opt_block_mark END      { $$.node = block($1.token, $2.token, nullptr, $3.token); }
     ;
 
+/* BEGIN; the ';' written right after BEGIN comes as UNLEXED_BLOCK_MARK (see the token fix-ups
+ * of the facade) and is kept by the block, as BEGIN TRY; keeps its own. */
 opt_block_mark
     : /* empty */                   { $$.token = nullptr; }
+    | UNLEXED_BLOCK_MARK            { $$ = $1; }
     ;
 
 return_statement
@@ -2562,8 +2570,12 @@ grant_stmt
                                     { $$.node = grant($1.token, $2.clause, nullptr, nullptr, $3.clause, $4.token, $5.list, $6.clause); }
     | GRANT grant_permission_list TO qualified_name_list
                                     { $$.node = grant($1.token, nullptr, $2.list, nullptr, nullptr, $3.token, $4.list, nullptr); }
+    | GRANT grant_permission_list TO qualified_name_list grant_option_clause
+                                    { $$.node = grant($1.token, nullptr, $2.list, nullptr, nullptr, $3.token, $4.list, $5.clause); }
     | GRANT grant_object_permission_list TO qualified_name_list
                                     { $$.node = grant($1.token, nullptr, nullptr, $2.list, nullptr, $3.token, $4.list, nullptr); }
+    | GRANT grant_object_permission_list TO qualified_name_list grant_option_clause
+                                    { $$.node = grant($1.token, nullptr, nullptr, $2.list, nullptr, $3.token, $4.list, $5.clause); }
     | GRANT grant_object_permission_list grant_on_clause TO qualified_name_list
                                     { $$.node = grant($1.token, nullptr, nullptr, $2.list, $3.clause, $4.token, $5.list, nullptr); }
     | GRANT grant_object_permission_list grant_on_clause TO qualified_name_list grant_option_clause
@@ -2610,13 +2622,42 @@ grant_object_permission
     | VIEW DEFINITION               { $$.node = permission(sptViewDefinition, {$1.token, $2.token}); }
     ;
 
-/* Int1 the form, Token1 ON, Node1 the securable, Node3 the columns; raw tokens "(" and ")". */
+/* Int1 the form, Token1 ON, Node1 the securable, Node3 the columns; raw tokens "(" and ")".
+ * A securable of a class other than a table (CERTIFICATE::c, APPLICATION ROLE::r) keeps the
+ * class words in Token2 to Token4 and the "::" in Token5. */
 grant_on_clause
     : ON function_name              { $$.clause = grantOn(0, $1.token, $2.node, nullptr, nullptr, nullptr); }
+    | ON OBJECT DOUBLE_COLON ident  { $$.clause = grantOn(0, $1.token, attr($4.token), nullptr, nullptr, nullptr); securableClass($$.clause, {$2.token}, $3.token); }
+    | ON securable_class DOUBLE_COLON qualified_name
+                                    { $$.clause = grantOn(0, $1.token, $4.node, nullptr, nullptr, nullptr); securableClass($$.clause, {$2.clause->Token1, $2.clause->Token2, $2.clause->Token3}, $3.token); }
     | '(' column_name_list ')' ON qualified_name
                                     { $$.clause = grantOn(1, $4.token, $5.node, $1.token, $2.list, $3.token); }
     | ON qualified_name '(' column_name_list ')'
                                     { $$.clause = grantOn(2, $1.token, $2.node, $3.token, $4.list, $5.token); }
+    ;
+
+/* The class words before "::" in the ON clause of GRANT, in a holder's Token1 to Token3. OBJECT
+ * and SCHEMA take the qualified-name forms OBJECT::s.t and SCHEMA::s. */
+securable_class
+    : APPLICATION ROLE              { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | ASSEMBLY                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ASYMMETRIC KEY                { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | CERTIFICATE                   { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | CONTRACT                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | DATABASE                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ENDPOINT                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | FULLTEXT CATALOG              { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | LOGIN                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | MESSAGE TYPE                  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | REMOTE SERVICE BINDING        { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    | ROLE                          { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ROUTE                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | SERVER ROLE                   { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | SERVICE                       { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | SYMMETRIC KEY                 { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | TYPE                          { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | USER                          { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | XML SCHEMA COLLECTION         { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
     ;
 
 /* Database and server permissions: one row per permission kind, its words in token slots. */
@@ -2777,8 +2818,38 @@ create_type_stmt
     ;
 
 create_statistics_stmt
-    : CREATE STATISTICS qualified_name ON qualified_name '(' name_list ')' dml_where_clause
-                                    { $$.node = createStatistics({$1.token, $2.token, $4.token, $6.token, $8.token}, $3.node, $5.node, $7.list, $9.clause); }
+    : CREATE STATISTICS qualified_name ON qualified_name '(' name_list ')' dml_where_clause opt_statistics_options
+                                    { $$.node = createStatistics({$1.token, $2.token, $4.token, $6.token, $8.token}, $3.node, $5.node, $7.list, $9.clause, $10.clause); }
+    ;
+
+/* WITH FULLSCAN | SAMPLE n {PERCENT | ROWS} | NORECOMPUTE | INCREMENTAL = {ON | OFF} ...: a
+ * holder whose Token1 is WITH and Node5 the options, each a holder of its words (raw tokens)
+ * with the comma before it as separator. The option names are no keywords of the lexer. */
+opt_statistics_options
+    : /* empty */                   { $$.clause = nullptr; }
+    | WITH statistics_option_list   { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Node5 = $2.list; }
+    ;
+
+statistics_option_list
+    : statistics_option             { $$.list = yaccmakeList1($1.clause, false); }
+    | statistics_option_list ',' statistics_option
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+statistics_option
+    : IDENT                         { $$.clause = statisticsOption({contextWord($1.token, {u"FULLSCAN", u"NORECOMPUTE"})}); }
+    | IDENT statistics_sample_size PERCENT
+                                    { $$.clause = statisticsOption({contextWord($1.token, {u"SAMPLE"}), $2.token, $3.token}); }
+    | IDENT statistics_sample_size ROWS
+                                    { $$.clause = statisticsOption({contextWord($1.token, {u"SAMPLE"}), $2.token, $3.token}); }
+    | IDENT '=' ON                  { $$.clause = statisticsOption({contextWord($1.token, {u"INCREMENTAL", u"AUTO_DROP", u"PERSIST_SAMPLE_PERCENT"}), $2.token, $3.token}); }
+    | IDENT '=' OFF                 { $$.clause = statisticsOption({contextWord($1.token, {u"INCREMENTAL", u"AUTO_DROP", u"PERSIST_SAMPLE_PERCENT"}), $2.token, $3.token}); }
+    | MAXDOP '=' integer_literal    { $$.clause = statisticsOption({$1.token, $2.token, $3.token}); }
+    ;
+
+statistics_sample_size
+    : integer_literal               { $$ = $1; }
+    | decimal_literal               { $$ = $1; }
     ;
 
 truncate_table_stmt
@@ -3146,7 +3217,7 @@ primary_expr
     | case_expr                     { $$ = $1; }
     | paren_query                   { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
     | paren_query '.' VALUE '(' string_literal ',' string_literal ')'
-                                    { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+                                    { $$.node = subqueryValueCall($1.node, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token); }
     | EXISTS paren_query            { $$.node = exprWithRaw(Expr_Exists, $1.token, nullptr, $2.node, {$1.token}); }
     | '{' ident string_literal '}'  { $$.node = exprWithRaw(Expr_Mssql_timestamp_literal, nullptr, nullptr, nullptr, {$1.token, $2.token, $3.token, $4.token}); }
     | method_call_chain             { $$ = $1; }
@@ -3329,7 +3400,7 @@ window_frame_bound
     | UNBOUNDED IDENT               { $$.clause = frameWords({$1.token, contextWord($2.token, {u"FOLLOWING"})}); }
     | integer_literal PRECEDING     { $$.clause = frameWords({$1.token, $2.token}); }
     | integer_literal IDENT         { $$.clause = frameWords({$1.token, contextWord($2.token, {u"FOLLOWING"})}); }
-    | CURRENT IDENT                 { $$.clause = frameWords({$1.token, contextWord($2.token, {u"ROW"})}); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}); }
     ;
 
 /* ORDER BY: the clause node holds the sort items in Node5 and the OFFSET/FETCH node in Node1;
@@ -3388,12 +3459,13 @@ optimize_for_item
     | VARIABLE '=' decimal_literal  { $$.clause = hint($1.token, $2.token, $3.token, -9999); }
     ;
 
-/* OFFSET ... FETCH is kept as the stretch of its tokens; its counts are not stored. */
+/* OFFSET ... FETCH is kept as the stretch of its tokens; its counts are not stored. ROWS, ROW,
+ * NEXT, FIRST and ONLY are names to the lexer and keywords here. */
 opt_offset_fetch
     : /* empty */                   { $$.node = nullptr; }
-    | OFFSET expr offset_rows_word  { $$.node = tokenStretch($1.token, $3.token); }
+    | OFFSET expr offset_rows_word  { markKeyword($3.token); $$.node = tokenStretch($1.token, $3.token); }
     | OFFSET expr offset_rows_word FETCH fetch_first_word expr offset_rows_word ONLY
-                                    { $$.node = tokenStretch($1.token, $8.token); }
+                                    { markKeywords({$3.token, $5.token, $7.token, $8.token}); $$.node = tokenStretch($1.token, $8.token); }
     ;
 
 offset_rows_word
@@ -3407,15 +3479,29 @@ fetch_first_word
     ;
 
 sort_item_list
-    : expr opt_sort_direction       { $$.list = yaccmakeList1(sortItem($1.node, $2.token), false); }
-    | sort_item_list ',' expr opt_sort_direction
-                                    { TKx_Node* item = sortItem($3.node, $4.token); item->SeparatorToken = $2.token; $$.list = yacclappend($1.list, item, false); }
+    : sort_item                     { $$.list = yaccmakeList1($1.node, false); }
+    | sort_item_list ',' sort_item  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* expr [ASC | DESC | USING operator] [NULLS FIRST | NULLS LAST]; the direction's record holds the
+ * word in its token and, after USING, a holder whose Token1 is the operator. */
+sort_item
+    : expr opt_sort_direction opt_nulls_order
+                                    { $$.node = sortItem($1.node, $2.token, $2.clause, $3.clause); }
     ;
 
 opt_sort_direction
-    : /* empty */                   { $$.token = nullptr; }
-    | ASC                           { $$ = $1; }
-    | DESC                          { $$ = $1; }
+    : /* empty */                   { $$.token = nullptr; $$.clause = nullptr; }
+    | ASC                           { $$.token = $1.token; $$.clause = nullptr; }
+    | DESC                          { $$.token = $1.token; $$.clause = nullptr; }
+    | USING quantified_comparison_op
+                                    { $$.token = $1.token; $$.clause = clause(); $$.clause->Token1 = $2.token; }
+    ;
+
+opt_nulls_order
+    : /* empty */                   { $$.clause = nullptr; }
+    | NULLS FIRST                   { $$.clause = nullsOrder(1, $1.token, $2.token); }
+    | NULLS LAST                    { $$.clause = nullsOrder(2, $1.token, $2.token); }
     ;
 
 special_function_call
@@ -4128,6 +4214,7 @@ nonreserved_keyword
     | PERCENTILE_DISC                { $$ = $1; }
     | PERCENTILE_CONT                { $$ = $1; }
     | WITHIN                         { $$ = $1; }
+    | ROW                            { $$ = $1; }
     ;
 
 xml_method_name

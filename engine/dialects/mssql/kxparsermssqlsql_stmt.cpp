@@ -165,6 +165,15 @@ TKx_DummyNode* TKxParserMssqlSql::grantOn(int form, TSourceToken* on, TKx_Node* 
     return node;
 }
 
+void TKxParserMssqlSql::securableClass(TKx_DummyNode* on,
+                                       std::initializer_list<TSourceToken*> words,
+                                       TSourceToken* doubleColon) {
+    on->Token2 = nth(words, 0);
+    on->Token3 = nth(words, 1);
+    on->Token4 = nth(words, 2);
+    on->Token5 = doubleColon;
+}
+
 _TMssqlDropTrigger* TKxParserMssqlSql::dropTrigger(TSourceToken* drop, TSourceToken* trigger,
                                                    TKx_List* names,
                                                    std::initializer_list<TSourceToken*> target) {
@@ -272,7 +281,7 @@ _TMssqlDummyStmt* TKxParserMssqlSql::transaction(TNodeTag tag, int form,
 
 _TMssqlCreatestatistics* TKxParserMssqlSql::createStatistics(
     std::initializer_list<TSourceToken*> words, TKx_Node* name, TKx_Node* table, TKx_List* columns,
-    TKx_DummyNode* where) {
+    TKx_DummyNode* where, TKx_DummyNode* options) {
     auto* node = yaccmakenode<_TMssqlCreatestatistics>();
     node->CreateToken = nth(words, 0);
     node->StatisticsToken = nth(words, 1);
@@ -284,7 +293,16 @@ _TMssqlCreatestatistics* TKxParserMssqlSql::createStatistics(
     node->lstColumnlist = columns;
     node->WhereClause = where;
     node->filter_predicate = where != nullptr ? where->Node1 : nullptr;
+    node->WithClause = options;
     return node;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::statisticsOption(std::initializer_list<TSourceToken*> words) {
+    TKx_DummyNode* option = clause();
+    for (TSourceToken* t : words) option->GetRawTokens()->Add(t);
+    // FULLSCAN, SAMPLE 10 ROWS: the option's name and ROWS are keywords here.
+    markKeywords({nth(words, 0), words.size() == 3 ? nth(words, 2) : nullptr});
+    return option;
 }
 
 }  // namespace zant::mssql

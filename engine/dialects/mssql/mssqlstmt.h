@@ -358,6 +358,8 @@ public:
     TMssqlBlock* BodyBlock = nullptr;
     TMssqlReturn* BodyReturn = nullptr;
     TSourceToken* TableVariable = nullptr;
+    /// The returned table's columns take the CREATE TABLE alignment options.
+    void p3_alignsubnode() override;
 
 protected:
     TNodeTag OwnTag() const override { return T_MssqlCreatefunction; }
@@ -365,6 +367,9 @@ protected:
     _TMssqlCreateFunction* raw() const;
     TSourceToken* rawToken(int i) const;
     TCustomSqlStatement* body() const;
+    /// The column definitions and constraints of RETURNS @t TABLE (...); nullptr for the other
+    /// kinds.
+    TKx_List* returnsTableColumns() const;
 };
 
 /// TMssqlCreateTrigger – CREATE or ALTER TRIGGER (DML and DDL triggers).
@@ -944,6 +949,19 @@ protected:
     int Bind() override;
     WideString text(bool pretty);
 };
+
+/// The column list of a table type or of a function's RETURNS @t TABLE: column definitions of
+/// `list` become fields of `table` (lftColumn; names typed ttObjField), table constraints its
+/// constraints; constraints are bound against `table` on behalf of `statement`.
+void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List* list);
+/// The text of the columns and then the constraints of `table`, one a line, comma-separated.
+WideString tableElementsText(TKxTable* table, TDbVendor vendor);
+/// Walks the columns of `table`, then its constraints (with the comma before the first).
+void iterateTableElements(TKxTable* table, TKxVisitorAbs* visitor);
+/// The line breaks of a column list in parentheses, under the CREATE TABLE options.
+void tableElementsLineBreaks(TKxTable* table, TSourceToken* open, TSourceToken* close);
+/// Stacked columns aligned to the right under Createtable_Fieldlist_Style_option.
+void alignTableElementsRight(TKxTable* table);
 
 /// TMssqlCreateType – CREATE TYPE name FROM base type [[NOT] NULL] | EXTERNAL NAME assembly |
 /// AS TABLE (columns and constraints). The table form keeps its columns and constraints in the

@@ -51,14 +51,14 @@ int TMssqlCreateType::Bind() {
     return 0;
 }
 
-void TMssqlCreateType::analyzeElementList(TKx_List* list) {
+void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List* list) {
     for (TKxVisitedAbs* entry : list->Items) {
         TKx_Node* item = asNode(entry);
         if (item == nullptr) continue;
         if (item->NodeTag == T_ColumnDef) {
             auto* def = static_cast<TKxColumnDef*>(item);
-            auto* field = new TKxField(TargetTable);
-            field->SetDBVendor(DBVendor);
+            auto* field = new TKxField(table);
+            field->SetDBVendor(statement->DBVendor);
             field->FieldType = lftColumn;
             field->ColumnNameToken = def->_stColumnName;
             // A column name is a name even when the word is a keyword elsewhere (LineNo).
@@ -72,17 +72,18 @@ void TMssqlCreateType::analyzeElementList(TKx_List* list) {
                 const int line = end != nullptr ? end->LineNo : -1;
                 const int column = end != nullptr ? end->ColumnNo : -1;
                 if (MySameText(type, u"null"))
-                    ParseErrorMessageHandle(spSyntaxError5, u"null is not a valid datatype",
-                                            u"default", line, column);
+                    statement->ParseErrorMessageHandle(
+                        spSyntaxError5, u"null is not a valid datatype", u"default", line, column);
                 else if (MySameText(type, u"default"))
-                    ParseErrorMessageHandle(spSyntaxError5, u"default is not a valid datatype",
-                                            u"default", line, column);
+                    statement->ParseErrorMessageHandle(spSyntaxError5,
+                                                       u"default is not a valid datatype",
+                                                       u"default", line, column);
             }
             field->DataType = def->ColumnType;
             if (def->Constraints != nullptr)
                 for (TKxVisitedAbs* c : def->Constraints->Items)
                     if (auto* constraint = dynamic_cast<TKxConstraint*>(asNode(c))) {
-                        constraint->doParse(TargetTable, this, elcreatetable);
+                        constraint->doParse(table, statement, elcreatetable);
                         field->Constraints->Add(constraint);
                     }
             field->SourceNode = def;
@@ -96,15 +97,97 @@ void TMssqlCreateType::analyzeElementList(TKx_List* list) {
                 field->ColumnExprSuffix2 = def->_stNot;
                 field->ColumnExprSuffix3 = def->_stNull;
                 if (field->ColumnExpr != nullptr)
-                    field->ColumnExpr->doParse(this, elCreateTableColumnExpr, true, nullptr);
+                    field->ColumnExpr->doParse(statement, elCreateTableColumnExpr, true, nullptr);
             }
-            TargetTable->Fields->Add(field);
+            table->Fields->Add(field);
         } else if (item->NodeTag == T_Constraint) {
             auto* constraint = static_cast<TKxConstraint*>(item);
-            constraint->doParse(TargetTable, this, elcreatetable);
-            TargetTable->Constraints->Add(constraint);
+            constraint->doParse(table, statement, elcreatetable);
+            table->Constraints->Add(constraint);
         }
     }
+}
+
+WideString tableElementsText(TKxTable* table, TDbVendor vendor) {
+    const WideString crlf(return_code);
+    TKxFieldList* columns = table->Fields.get();
+    TKxConstraintList* constraints = table->Constraints.get();
+    WideString c;
+    for (int i = 0; i < columns->Count(); ++i) {
+        if (i > 0) c += u"," + crlf;
+        c += columns->GetField(i)->GetAsText();
+    }
+    WideString k;
+    for (int i = 0; i < constraints->Count(); ++i) {
+        if (i > 0) k += u"," + crlf;
+        k += constraints->GetConstraint(i)->GetAsText();
+    }
+    if (!k.empty()) {
+        if (columns->Count() > 0) {
+            // A first table constraint written without a comma before it gets a blank.
+            if (constraints->First()->SeparatorToken != nullptr || vendor != DbVMssql)
+                c += u",";
+            else
+                c += u" ";
+        }
+        c += crlf + k;
+    }
+    return c;
+}
+
+void iterateTableElements(TKxTable* table, TKxVisitorAbs* visitor) {
+    TKxFieldList* columns = table->Fields.get();
+    TKxConstraintList* constraints = table->Constraints.get();
+    if (columns->Count() > 0) columns->Iterate(visitor);
+    if (columns->Count() > 0 && constraints->Count() > 0)
+        visitToken(constraints->First()->SeparatorToken, visitor);
+    if (constraints->Count() > 0) constraints->Iterate(visitor);
+}
+
+void tableElementsLineBreaks(TKxTable* table, TSourceToken* open, TSourceToken* close) {
+    auto breakBefore = [](TSourceToken* t, int32_t spaces) {
+        if (t == nullptr) return;
+        t->setpp_linebreakbefore(1);
+        t->setpp_spacebefore(spaces);
+    };
+    const bool hasElements = table->Fields->Count() > 0 || table->Constraints->Count() > 0;
+    if (hasElements && open != nullptr) {
+        if (gFmtOpt->Createtable_ListitemInNewLine) open->setpp_linebreakafter(1);
+        if (gFmtOpt->BEStyle_createtable_leftBEOnNewline)
+            breakBefore(open, gFmtOpt->BEStyle_createtable_leftBEIndentSize);
+        open->setpp_spaceafter(0);
+    }
+    for (int i = 0; i < table->Constraints->Count(); ++i)
+        breakBefore(table->Constraints->GetConstraint(i)->GetStartToken(), 0);
+    if (hasElements && close != nullptr) {
+        if (gFmtOpt->BEStyle_createtable_rightBEOnNewline)
+            breakBefore(close, gFmtOpt->BEStyle_createtable_rightBEIndentSize);
+        else
+            close->Setpp_spacebefore_afterprevtoken(0);
+    }
+}
+
+void alignTableElementsRight(TKxTable* table) {
+    if (RunFieldListStyle() != asStacked ||
+        gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
+        return;
+    // Right-aligned names: the padding moves in front of the name.
+    TKxFieldList* columns = table->Fields.get();
+    for (int i = 0; i < columns->Count(); ++i) {
+        TKxField* field = columns->GetField(i);
+        TSourceToken* name = field->ColumnNameToken;
+        TSourceToken* type =
+            field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
+        if (name == nullptr || type == nullptr) continue;
+        const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
+        type->setpp_spacebefore(1);
+        name->setpp_spaceafter(0);
+        name->setpp_spacebefore(name->pp_spacebefore + gap - 1);
+    }
+}
+
+void TMssqlCreateType::analyzeElementList(TKx_List* list) {
+    bindTableElements(this, TargetTable, list);
 }
 
 // CREATE TYPE t AS TABLE (a int, b int, PRIMARY KEY (a))   ->
@@ -130,28 +213,7 @@ void TMssqlCreateType::BuildSql() {
                 nodeText(raw->AssemblyName, false);
     } else if (raw->TableToken != nullptr) {
         text += DmChars + wordsJoined({raw->AsToken, raw->TableToken}, false) + crlf;
-        TKxFieldList* columns = TargetTable->Fields.get();
-        TKxConstraintList* constraints = TargetTable->Constraints.get();
-        WideString c;
-        for (int i = 0; i < columns->Count(); ++i) {
-            if (i > 0) c += u"," + crlf;
-            c += columns->GetField(i)->GetAsText();
-        }
-        WideString k;
-        for (int i = 0; i < constraints->Count(); ++i) {
-            if (i > 0) k += u"," + crlf;
-            k += constraints->GetConstraint(i)->GetAsText();
-        }
-        if (!k.empty()) {
-            if (columns->Count() > 0) {
-                // A first table constraint written without a comma before it gets a blank.
-                if (constraints->First()->SeparatorToken != nullptr || raw->DBVendor != DbVMssql)
-                    c += u",";
-                else
-                    c += u" ";
-            }
-            c += crlf + k;
-        }
+        const WideString c = tableElementsText(TargetTable, raw->DBVendor);
         if (!c.empty()) text += u"(" + c + u")";
     }
     SqlText = text;
@@ -178,12 +240,7 @@ void TMssqlCreateType::Iterate(TKxVisitorAbs* visitor) {
             visitToken(raw->AsToken, visitor);
             visitToken(raw->TableToken, visitor);
             visitToken(raw->OpenToken, visitor);
-            TKxFieldList* columns = TargetTable->Fields.get();
-            TKxConstraintList* constraints = TargetTable->Constraints.get();
-            if (columns->Count() > 0) columns->Iterate(visitor);
-            if (columns->Count() > 0 && constraints->Count() > 0)
-                visitToken(constraints->First()->SeparatorToken, visitor);
-            if (constraints->Count() > 0) constraints->Iterate(visitor);
+            iterateTableElements(TargetTable, visitor);
             visitToken(raw->CloseToken, visitor);
         }
         visitor->PostExecute(this);
@@ -200,29 +257,7 @@ void TMssqlCreateType::Iterate(TKxVisitorAbs* visitor) {
 void TMssqlCreateType::p3_linebreak() {
     _TMssqlCreateType* raw = createTypeNode(Root);
     if (raw == nullptr || raw->TableToken == nullptr) return;
-    auto breakBefore = [](TSourceToken* t, int32_t spaces) {
-        if (t == nullptr) return;
-        t->setpp_linebreakbefore(1);
-        t->setpp_spacebefore(spaces);
-    };
-    TSourceToken* open = raw->OpenToken;
-    TSourceToken* close = raw->CloseToken;
-    const bool hasElements =
-        TargetTable->Fields->Count() > 0 || TargetTable->Constraints->Count() > 0;
-    if (hasElements && open != nullptr) {
-        if (gFmtOpt->Createtable_ListitemInNewLine) open->setpp_linebreakafter(1);
-        if (gFmtOpt->BEStyle_createtable_leftBEOnNewline)
-            breakBefore(open, gFmtOpt->BEStyle_createtable_leftBEIndentSize);
-        open->setpp_spaceafter(0);
-    }
-    for (int i = 0; i < TargetTable->Constraints->Count(); ++i)
-        breakBefore(TargetTable->Constraints->GetConstraint(i)->GetStartToken(), 0);
-    if (hasElements && close != nullptr) {
-        if (gFmtOpt->BEStyle_createtable_rightBEOnNewline)
-            breakBefore(close, gFmtOpt->BEStyle_createtable_rightBEIndentSize);
-        else
-            close->Setpp_spacebefore_afterprevtoken(0);
-    }
+    tableElementsLineBreaks(TargetTable, raw->OpenToken, raw->CloseToken);
 }
 
 void TMssqlCreateType::p3_subnode() {
@@ -233,22 +268,7 @@ void TMssqlCreateType::p3_subnode() {
 
 void TMssqlCreateType::p3_alignsubnode() {
     TMssqlStatement::p3_alignsubnode();
-    if (RunFieldListStyle() != asStacked ||
-        gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
-        return;
-    // Right-aligned names: the padding moves in front of the name.
-    TKxFieldList* columns = TargetTable->Fields.get();
-    for (int i = 0; i < columns->Count(); ++i) {
-        TKxField* field = columns->GetField(i);
-        TSourceToken* name = field->ColumnNameToken;
-        TSourceToken* type =
-            field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
-        if (name == nullptr || type == nullptr) continue;
-        const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
-        type->setpp_spacebefore(1);
-        name->setpp_spaceafter(0);
-        name->setpp_spacebefore(name->pp_spacebefore + gap - 1);
-    }
+    alignTableElementsRight(TargetTable);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,6 +282,17 @@ _TMssqlCreatestatistics* statisticsNode(TKx_Node* root) {
                : nullptr;
 }
 
+/// The options after WITH, in written order; empty without WITH.
+std::vector<TKx_DummyNode*> statisticsOptions(_TMssqlCreatestatistics* raw) {
+    std::vector<TKx_DummyNode*> options;
+    if (raw->WithClause == nullptr) return options;
+    if (auto* list = dynamic_cast<TKx_List*>(raw->WithClause->Node5))
+        for (TKxVisitedAbs* entry : list->Items)
+            if (auto* option = dynamic_cast<TKx_DummyNode*>(asNode(entry)))
+                options.push_back(option);
+    return options;
+}
+
 }  // namespace
 
 TMssqlCreateStatistics::TMssqlCreateStatistics(TDbVendor vendor) : TMssqlStatement(vendor) {
@@ -271,6 +302,7 @@ TMssqlCreateStatistics::TMssqlCreateStatistics(TDbVendor vendor) : TMssqlStateme
 int TMssqlCreateStatistics::Bind() {
     auto* raw = static_cast<_TMssqlCreatestatistics*>(Root);
     MarkMssqlKeywords({raw->CreateToken, raw->StatisticsToken, raw->OnToken});
+    if (raw->WithClause != nullptr) MarkMssqlKeywords({raw->WithClause->Token1});
     return 0;
 }
 
@@ -312,6 +344,16 @@ void TMssqlCreateStatistics::BuildSql() {
         for (int i = 0; i < rawCount(where); ++i) words.push_back(rawTokenOf(where, i));
         text += DmChars + wordsJoined(words, false) + DmChars + where->Node1->GetAsText();
     }
+    // WITH SAMPLE 10 PERCENT, NORECOMPUTE
+    if (raw->WithClause != nullptr) {
+        text += DmChars + textOf(raw->WithClause->Token1);
+        for (TKx_DummyNode* option : statisticsOptions(raw)) {
+            if (option->SeparatorToken != nullptr) text += option->SeparatorToken->AsText;
+            std::vector<TSourceToken*> words;
+            for (int i = 0; i < rawCount(option); ++i) words.push_back(rawTokenOf(option, i));
+            text += DmChars + wordsJoined(words, false);
+        }
+    }
     SqlText = text;
 }
 
@@ -331,6 +373,14 @@ void TMssqlCreateStatistics::Iterate(TKxVisitorAbs* visitor) {
         if (TKx_DummyNode* where = raw->WhereClause; where != nullptr && where->Node1 != nullptr) {
             for (int i = 0; i < rawCount(where); ++i) visitToken(rawTokenOf(where, i), visitor);
             where->Node1->Iterate(visitor);
+        }
+        if (raw->WithClause != nullptr) {
+            visitToken(raw->WithClause->Token1, visitor);
+            for (TKx_DummyNode* option : statisticsOptions(raw)) {
+                visitToken(option->SeparatorToken, visitor);
+                for (int i = 0; i < rawCount(option); ++i)
+                    visitToken(rawTokenOf(option, i), visitor);
+            }
         }
         visitor->PostExecute(this);
     });

@@ -31,6 +31,15 @@ TSourceToken* separatorOf(TKx_List* list, int i) {
     return node != nullptr ? node->SeparatorToken : nullptr;
 }
 
+/// The class words and "::" of a securable such as CERTIFICATE::c, in written order; empty for
+/// a table or a name of the other forms.
+std::vector<TSourceToken*> securableClassOf(TKx_DummyNode* on) {
+    std::vector<TSourceToken*> words;
+    for (TSourceToken* t : {on->Token2, on->Token3, on->Token4, on->Token5})
+        if (t != nullptr) words.push_back(t);
+    return words;
+}
+
 /// " ( a,b )" of the ON clause.
 WideString columnsText(TKx_DummyNode* on) {
     return DmChars + textOf(rawTokenOf(on, 0)) + DmChars +
@@ -66,7 +75,7 @@ int TMssqlGrant::Bind() {
     for (int i = 0; raw->Grantees != nullptr && i < raw->Grantees->Count(); ++i)
         if (auto* name = dynamic_cast<TKx_Attr*>(raw->Grantees->GetItems(i))) Grantees->Add(name);
     if (TKx_DummyNode* on = raw->OnClause) {
-        MarkMssqlKeywords({on->Token1});
+        MarkMssqlKeywords({on->Token1, on->Token2, on->Token3, on->Token4});
         Securable = on->Node1;
         Columns = dynamic_cast<TKx_List*>(on->Node3);
     }
@@ -104,8 +113,12 @@ void TMssqlGrant::BuildSql() {
         }
     }
     if (TKx_DummyNode* on = raw->OnClause) {
-        const WideString securable =
-            DmChars + textOf(on->Token1) + DmChars + nodeText(on->Node1, false);
+        WideString securable = DmChars + textOf(on->Token1) + DmChars;
+        // APPLICATION ROLE::r: the class words, then "::" against the name.
+        const std::vector<TSourceToken*> words = securableClassOf(on);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            securable += textOf(words[i]) + (i + 2 < words.size() ? WideString(1, DmChars) : WideString());
+        securable += nodeText(on->Node1, false);
         if (on->Int1 == 1)
             text += columnsText(on) + securable;
         else if (on->Int1 == 2)
@@ -145,6 +158,7 @@ void TMssqlGrant::Iterate(TKxVisitorAbs* visitor) {
             };
             if (on->Int1 == 1) columns();
             visitToken(on->Token1, visitor);
+            for (TSourceToken* t : securableClassOf(on)) visitToken(t, visitor);
             if (on->Node1 != nullptr) on->Node1->Iterate(visitor);
             if (on->Int1 == 2) columns();
         }

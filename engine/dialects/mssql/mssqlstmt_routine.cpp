@@ -16,6 +16,7 @@
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
+#include "statements/createtablestatement.h"
 
 namespace zant {
 
@@ -750,6 +751,8 @@ TMssqlCreateFunction::TMssqlCreateFunction(TDbVendor vendor) : TMssqlRoutine(ven
     SqlStatementType = sstMssqlCreateFunction;
     BodyBlock = new TMssqlBlock(vendor);
     BodyReturn = new TMssqlReturn(vendor);
+    // The returned table of a multi-statement function: its columns and constraints.
+    TargetTable = new TKxTable(this);
 }
 
 TMssqlCreateFunction::~TMssqlCreateFunction() {
@@ -762,6 +765,11 @@ _TMssqlCreateFunction* TMssqlCreateFunction::raw() const {
 }
 
 TSourceToken* TMssqlCreateFunction::rawToken(int i) const { return rawTokenOf(Root, i); }
+
+TKx_List* TMssqlCreateFunction::returnsTableColumns() const {
+    if (ReturnsTable == nullptr || UdfType != uftMultiStatementTableValued) return nullptr;
+    return dynamic_cast<TKx_List*>(ReturnsTable->Node5);
+}
 
 TCustomSqlStatement* TMssqlCreateFunction::body() const {
     if (BodyKind == 1 && BodyBlock->GetRoot() != nullptr) return BodyBlock;
@@ -804,8 +812,14 @@ int TMssqlCreateFunction::Bind() {
         MarkMssqlKeywords({rawTokenOf(ReturnsTable, UdfType == uftInlineTableValued ? 0 : 1)});
     if (r->Options != nullptr)
         markOptionKeywords(tokensBetween(rawToken(3), AsToken), AsToken);
-    if (ReturnsTable != nullptr && UdfType == uftMultiStatementTableValued)
+    // A second binding (of a tree parsed again) starts from an empty table; the fields made
+    // before stay owned by the table.
+    TargetTable->Fields->Clear();
+    TargetTable->Constraints->Clear();
+    if (returnsTableColumns() != nullptr) {
+        bindTableElements(this, TargetTable, returnsTableColumns());
         TableVariable = rawTokenOf(ReturnsTable, 0);
+    }
     TMssqlStatement* b = BodyKind == 1   ? static_cast<TMssqlStatement*>(BodyBlock)
                          : BodyKind == 2 ? static_cast<TMssqlStatement*>(BodyReturn)
                                          : nullptr;
@@ -843,8 +857,19 @@ void TMssqlCreateFunction::BuildSql() {
     TSourceToken* returns = rawToken(3);
     if (returns != nullptr) text += returns->AsText;
     TCustomSqlStatement* b = body();
+    TSourceToken* head = returns;
+    if (returnsTableColumns() != nullptr) {
+        // RETURNS @t TABLE(columns): the columns continue under the first one.
+        for (int i = 0; i < 3; ++i) {
+            if (i < 2) text += DmChars;
+            text += mssqlstmt::textOf(rawTokenOf(ReturnsTable, i));
+        }
+        text += AdjustPos(tableElementsText(TargetTable, DBVendor), GetPPLength(text));
+        text += mssqlstmt::textOf(rawTokenOf(ReturnsTable, 3));
+        head = rawTokenOf(ReturnsTable, 3);
+    }
     const std::vector<TSourceToken*> tail =
-         tokensBetween(returns, b != nullptr ? b->GetStartToken() : nullptr);
+         tokensBetween(head, b != nullptr ? b->GetStartToken() : nullptr);
     for (TSourceToken* t : tail) {
         const WideString word = kxWideLowerCase(t->AsText);
         if (t == AsToken || word == u"with")
@@ -873,7 +898,15 @@ void TMssqlCreateFunction::Iterate(TKxVisitorAbs* visitor) {
         visitToken(rawToken(2), visitor);
         visitToken(rawToken(3), visitor);
         TCustomSqlStatement* b = body();
-        if (ReturnType != nullptr && ReturnsTable == nullptr && rawToken(3) != nullptr) {
+        if (returnsTableColumns() != nullptr) {
+            // RETURNS @t TABLE ( columns, constraints ) [WITH ...] [AS]
+            for (int i = 0; i < 3; ++i) visitToken(rawTokenOf(ReturnsTable, i), visitor);
+            iterateTableElements(TargetTable, visitor);
+            visitToken(rawTokenOf(ReturnsTable, 3), visitor);
+            for (TSourceToken* t : tokensBetween(rawTokenOf(ReturnsTable, 3),
+                                                 b != nullptr ? b->GetStartToken() : nullptr))
+                t->Iterate(visitor);
+        } else if (ReturnType != nullptr && ReturnsTable == nullptr && rawToken(3) != nullptr) {
             // RETURNS type [WITH ...] AS: the type is a node of its own.
             ReturnType->Iterate(visitor);
             for (TSourceToken* t : tokensBetween(ReturnType->GetEndToken(),
@@ -893,8 +926,14 @@ void TMssqlCreateFunction::p3_linebreak() {
     parametersLineBreaks(Parameters, rawToken(1), rawToken(2));
     if (TSourceToken* returns = rawToken(3)) returns->setpp_linebreakbefore(1);
     TCustomSqlStatement* b = body();
+    TSourceToken* head = rawToken(3);
+    if (returnsTableColumns() != nullptr) {
+        tableElementsLineBreaks(TargetTable, rawTokenOf(ReturnsTable, 2),
+                                rawTokenOf(ReturnsTable, 3));
+        head = rawTokenOf(ReturnsTable, 3);
+    }
     for (TSourceToken* t :
-          tokensBetween(rawToken(3), b != nullptr ? b->GetStartToken() : nullptr)) {
+          tokensBetween(head, b != nullptr ? b->GetStartToken() : nullptr)) {
         const WideString word = kxWideLowerCase(t->AsText);
         if (t == AsToken || (word == u"with" && t->TokenCode != '(')) t->setpp_linebreakbefore(1);
     }
@@ -906,12 +945,24 @@ void TMssqlCreateFunction::p3_subnode() {
     layoutParameters(Parameters, false);
     if (ReturnType != nullptr && ReturnsTable == nullptr)
         ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    // RETURNS @t TABLE
+    //   (
+    //      LineNum INT NOT NULL,
+    //      Qty     DECIMAL(10, 2)
+    //   )
+    if (returnsTableColumns() != nullptr)
+        layoutTableElements(this, TargetTable, rawTokenOf(ReturnsTable, 2), true);
     if (BodyKind == 1 && body() != nullptr)
         BodyBlock->ppv3(this, true, gFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr,
                         elUnknown);
     else if (BodyKind == 2 && body() != nullptr)
         // The function's ";" ends the RETURN too: laid out as a part, not standing alone.
         BodyReturn->ppv3(Root, true, gFmtOpt->BEStyle_BlockIndentSize, 0, nullptr, elUnknown);
+}
+
+void TMssqlCreateFunction::p3_alignsubnode() {
+    TMssqlRoutine::p3_alignsubnode();
+    if (returnsTableColumns() != nullptr) alignTableElementsRight(TargetTable);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -277,6 +277,9 @@ public:
     TKx_List* lstColumnlist = nullptr;
     /// The WHERE condition; nullptr without WHERE.
     TKx_Node* filter_predicate = nullptr;
+    /// WITH options: Token1 WITH, Node5 the options (holders of their words as raw tokens, the
+    /// comma before each in its separator); nullptr without WITH.
+    TKx_DummyNode* WithClause = nullptr;
 };
 
 /// _TMssqlDropDbObject – DROP of an object kind the grammar does not analyse, held as raw tokens

@@ -154,6 +154,10 @@ public:
     TKx_Node* quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
                          TKx_Node* right);
     TKx_DummyNode* quantifier(int kind, TSourceToken* token);
+    /// x IS [NOT] OF [TYPE] (t1, t2): Expr_isoftype over x with the words as raw tokens, its
+    /// right operand an Expr_isoftype_list over a holder (Token1 "(", Node1 the types, Token2 ")").
+    TKx_Node* isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> words,
+                       TSourceToken* open, TKx_List* types, TSourceToken* close);
     /// The constant expression of a COLLATE name.
     TKx_Node* collation(TSourceToken* name);
     TKx_Attr* attr(TSourceToken* first, TSourceToken* dot = nullptr, TKx_List* parts = nullptr);
@@ -177,6 +181,8 @@ public:
     TKx_Node* castType(TSourceToken* sign, TSourceToken* type);
     TKx_Node* castLength(TKx_Node* castType, TSourceToken* open, TSourceToken* length,
                          TSourceToken* comma, TSourceToken* scale, TSourceToken* close);
+    /// CHARSET name after the CHAR of a cast type: both kept, CHARSET as a keyword.
+    TKx_Node* castCharset(TKx_Node* castType, TSourceToken* charset, TSourceToken* name);
     /// A list of two items, the comma stored in the second.
     TKx_List* pairList(TKx_Node* first, TSourceToken* comma, TKx_Node* second);
     /// The GROUP_CONCAT body; `order` holds ORDER, BY and the direction in Token1 to Token3

@@ -485,9 +485,15 @@ assignment_list
                                     { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
     ;
 
-/* name = value: the name's expression on the left, "=" also in the raw tokens. */
+/* name = value: the name's expression on the left, "=" also in the raw tokens.
+ * (x) cmp (query) and (x, y) cmp (query): a comparison of the parenthesised names with the
+ * query. */
 assignment
     : qualified_name '=' expr       { $$.node = exprWithRaw(Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
+    | '(' expr ')' quantified_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_list ')' quantified_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
     ;
 
 /* UPDATE ------------------------------------------------------------------------------------
@@ -504,15 +510,16 @@ opt_order_by_clause
     ;
 
 /* DELETE ------------------------------------------------------------------------------------
- * DELETE FROM t [WHERE] [ORDER BY] [LIMIT] | DELETE t1, t2 FROM t1, t2 [WHERE] |
- * DELETE FROM t1, t2 USING t1, t2 [WHERE] */
+ * DELETE FROM t [WHERE] [ORDER BY] [LIMIT] | DELETE t1, t2 FROM tables [WHERE] |
+ * DELETE FROM t1, t2 USING tables [WHERE]; the tables after FROM or USING are table references
+ * as in a query, joins too: DELETE t1 FROM t1 JOIN t2 ON t1.id = t2.id */
 
 delete_stmt
     : DELETE_KW FROM delete_table_list where_clause opt_order_by_clause opt_limit_clause
                                     { $$.node = deleteStmt($1.token, $2.token, $3.list, nullptr, nullptr, $4.clause, $5.clause, $6.node); }
-    | DELETE_KW delete_table_list FROM delete_table_list where_clause
+    | DELETE_KW delete_table_list FROM table_ref_list where_clause
                                     { $$.node = deleteStmt($1.token, $3.token, $2.list, nullptr, $4.list, $5.clause, nullptr, nullptr); }
-    | DELETE_KW FROM delete_table_list USING delete_table_list where_clause
+    | DELETE_KW FROM delete_table_list USING table_ref_list where_clause
                                     { $$.node = deleteStmt($1.token, $2.token, $3.list, $4.token, $5.list, $6.clause, nullptr, nullptr); }
     ;
 
@@ -1397,6 +1404,14 @@ expr
     | expr IS FALSE_KW                 { $$.node = exprWithRaw(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
     | expr IS NOT TRUE_KW              { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
     | expr IS NOT FALSE_KW             { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr IS OF '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
+    | expr IS OF TYPE '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | expr IS NOT OF '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | expr IS NOT OF TYPE '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | expr OPERATOR expr            { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
     | OPERATOR expr %prec PREC_UNARY
                                     { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
@@ -1513,6 +1528,17 @@ bound_expr
     | bound_expr '=' bound_expr     { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     ;
 
+/* The types of IS [NOT] OF [TYPE] ( ... ): user type names, each in a holder whose Node1 is the
+ * name. */
+of_type_list
+    : of_type_item                  { $$.list = yaccmakeList1($1.clause, true); }
+    | of_type_list ',' of_type_item { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, true); }
+    ;
+
+of_type_item
+    : qualified_name                { $$.clause = clause(); $$.clause->Node1 = $1.node; }
+    ;
+
 /* (a, b) IN query, (a, b) = (1, 2), (a, b) = ANY query */
 row_predicate
     : '(' row_list ')' IN_KW paren_query
@@ -1574,7 +1600,7 @@ primary_expr
     | INTERVAL expr interval_unit   { $$.node = interval($1.token, $2.node, $3.token); }
     | INTERVAL '(' row_list ')' %prec PREC_UNARY
                                     { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, call(attr($1.token), $2.token, nullptr, $3.list, $4.token), nullptr); }
-    | CURRENT TIMESTAMP             { $$.node = yaccmakeA_Expr(Expr_Other, nullptr, yaccmakeExprFromConst($1.token, T_Ident), yaccmakeExprFromConst($2.token, T_Ident)); }
+    | CURRENT TIMESTAMP             { $$.node = yaccmakeA_Expr(Expr_Other, nullptr, yaccmakeExprFromConst(markKeyword($1.token), T_Ident), yaccmakeExprFromConst(markKeyword($2.token), T_Ident)); }
     | CURRENT_TIMESTAMP             { $$.node = yaccmakeAttrExprFromColId($1.token); }
     | CURRENT_TIME                  { $$.node = yaccmakeAttrExprFromColId($1.token); }
     ;
@@ -1710,17 +1736,18 @@ opt_group_concat_separator
     ;
 
 /* BINARY, CHAR [(n)] [CHARSET name], DATE, DATETIME, TIME, SIGNED [INTEGER], UNSIGNED
- * [INTEGER], DECIMAL(p, s) */
+ * [INTEGER], DECIMAL(p, s); CHARSET and its name are kept in the cast type too, so that its
+ * tree holds every word. */
 cast_type
     : BINARY                        { $$.node = castType(nullptr, $1.token); }
     | DATE                          { $$.node = castType(nullptr, $1.token); }
     | DATETIME                      { $$.node = castType(nullptr, $1.token); }
     | TIME                          { $$.node = castType(nullptr, $1.token); }
     | CHAR_KW                          { $$.node = castType(nullptr, $1.token); }
-    | CHAR_KW CHARSET ident            { $$.node = castType(nullptr, $1.token); }
+    | CHAR_KW CHARSET ident            { $$.node = castCharset(castType(nullptr, $1.token), $2.token, $3.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')'  { $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')' CHARSET ident
-                                    { $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
+                                    { $$.node = castCharset(castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token), $5.token, $6.token); }
     | SIGNED                        { $$.node = castType($1.token, nullptr); }
     | UNSIGNED                      { $$.node = castType($1.token, nullptr); }
     | SIGNED INTEGER                { $$.node = castType($1.token, $2.token); }

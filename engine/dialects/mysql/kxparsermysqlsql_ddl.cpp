@@ -473,7 +473,7 @@ TKx_TypeName* TKxParserMySQLSql::charType(TKxFieldDataType kind, TSourceToken* n
                                           TSourceToken* word, TSourceToken* varying,
                                           TKx_DummyNode* length, TKx_DummyNode* attrs) {
     TKx_TypeName* t = typeLength(typeName(kind, word), length);
-    t->_stPrefix = national;
+    t->_stPrefix = markKeyword(national);  // NATIONAL is read as a name elsewhere
     t->_stMiddleWord = varying;
     t->TrailerGroup = attrs;
     if (attrs != nullptr)

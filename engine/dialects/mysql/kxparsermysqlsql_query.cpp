@@ -230,8 +230,8 @@ TKx_DummyNode* TKxParserMySQLSql::joinKind(TJoinType type, TSourceToken* word,
                                            TSourceToken* outer) {
     TKx_DummyNode* c = clause();
     c->Int1 = static_cast<int32_t>(type);
-    c->Token1 = word;
-    c->Token2 = outer;
+    c->Token1 = markKeyword(word);  // FULL is read as a name elsewhere
+    c->Token2 = markKeyword(outer);
     return c;
 }
 
@@ -314,7 +314,18 @@ TKx_Node* TKxParserMySQLSql::quantified(TKx_Node* left, TSourceToken* op,
 }
 
 TKx_DummyNode* TKxParserMySQLSql::quantifier(int kind, TSourceToken* token) {
-    return wordsClause(kind, {token});
+    return wordsClause(kind, {markKeyword(token)});  // ANY and SOME are read as names elsewhere
+}
+
+TKx_Node* TKxParserMySQLSql::isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> words,
+                                      TSourceToken* open, TKx_List* types, TSourceToken* close) {
+    TKx_DummyNode* holder = clause();
+    holder->Token1 = open;
+    holder->Node1 = types;
+    holder->Token2 = close;
+    TKx_Node* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
+    for (TSourceToken* word : words) markKeyword(word);
+    return exprWithRaw(Expr_isoftype, nullptr, left, list, words);
 }
 
 TKx_Node* TKxParserMySQLSql::collation(TSourceToken* name) {
@@ -404,8 +415,8 @@ TKx_FuncCall* TKxParserMySQLSql::convertCall(TSourceToken* keyword, TSourceToken
 
 TKx_Node* TKxParserMySQLSql::castType(TSourceToken* sign, TSourceToken* type) {
     auto* t = yaccmakenode<_TMySQLCastTypename>();
-    t->SignToken = sign;
-    t->TypeToken = type;
+    t->SignToken = markKeyword(sign);  // SIGNED is read as a name elsewhere
+    t->TypeToken = markKeyword(type);
     return t;
 }
 
@@ -418,6 +429,14 @@ TKx_Node* TKxParserMySQLSql::castLength(TKx_Node* castTypeNode, TSourceToken* op
     t->CommaToken = comma;
     t->ScaleToken = scale;
     t->RightParenToken = close;
+    return t;
+}
+
+TKx_Node* TKxParserMySQLSql::castCharset(TKx_Node* castTypeNode, TSourceToken* charset,
+                                         TSourceToken* name) {
+    auto* t = static_cast<_TMySQLCastTypename*>(castTypeNode);
+    t->CharsetToken = markKeyword(charset);  // CHARSET is read as a name elsewhere
+    t->CharsetNameToken = name;
     return t;
 }
 
@@ -451,7 +470,7 @@ TKx_Node* TKxParserMySQLSql::caseExpr(TSourceToken* caseToken, TKx_Node* operand
     c->WhenClauseList = whens;
     c->SetElseExpr(elsePart);
     c->GetRawTokens()->Add(caseToken);
-    c->GetRawTokens()->Add(endToken);
+    c->GetRawTokens()->Add(markKeyword(endToken));  // END is read as a name elsewhere
     return c;
 }
 

@@ -100,6 +100,8 @@ WideString _TMySQLCastTypename::buildText(bool pretty) {
         }
         text += u')';
     }
+    if (CharsetToken != nullptr)
+        text += u' ' + tokenText(CharsetToken, pretty) + u' ' + tokenText(CharsetNameToken, pretty);
     return text;
 }
 
@@ -121,6 +123,8 @@ void _TMySQLCastTypename::Iterate(TKxVisitorAbs* visitor) {
             }
             visit(RightParenToken, visitor);
         }
+        visit(CharsetToken, visitor);
+        visit(CharsetNameToken, visitor);
         visitor->PostExecute(this);
     });
 }

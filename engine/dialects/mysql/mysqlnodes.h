@@ -282,9 +282,14 @@ public:
     TSourceToken* LengthToken = nullptr;
     TSourceToken* CommaToken = nullptr;
     TSourceToken* ScaleToken = nullptr;
+    /// CHARSET and its name after CHAR [(n)]; nullptr when not written. Kept so that the tree
+    /// holds every word of the cast.
+    TSourceToken* CharsetToken = nullptr;
+    TSourceToken* CharsetNameToken = nullptr;
 
     void Iterate(TKxVisitorAbs* visitor) override;
-    /// Sign, blank, type, then "(" length [, scale] ")" without blanks; the tokens as written.
+    /// Sign, blank, type, then "(" length [, scale] ")" without blanks, then blank, CHARSET,
+    /// blank, name; the tokens as written.
     WideString GetAsText() override;
     /// The same from the tokens' pretty texts.
     WideString GetAsPrettyText() override;

@@ -104,6 +104,14 @@ int TKxParserOracleSql::yylexwrap(bool skipBlanks) {
                 return A_SET;
             case OracleContextWord::UnpivotNulls:
                 return UNPIVOT_NULLS;
+            case OracleContextWord::GlobalHash:
+                return GLOBAL_HASH;
+            case OracleContextWord::IndentSize:
+                return SIZE;
+            case OracleContextWord::XmlIndexName:
+                return XMLINDEX_NAME;
+            case OracleContextWord::XmlIndexSchema:
+                return XMLINDEX_SCHEMA;
             case OracleContextWord::None:
                 break;
         }
@@ -405,6 +413,17 @@ TKx_Node* TKxParserOracleSql::pivotClause(TSourceToken* close) {
 
 void TKxParserOracleSql::keywordCase(std::initializer_list<TSourceToken*> words) {
     markKeywords(words);
+}
+
+void TKxParserOracleSql::asName(TSourceToken* token) {
+    if (token == nullptr || token->TokenType != ttKeyWord) return;
+    switch (token->TokenCode) {
+        case SYSDATE: case LEVEL: case ROWNUM: case ROWID: case NEXTVAL: case CURRVAL:
+        case FALSE_KW:
+            return;
+        default:
+            token->TokenType = ttIdentifier;
+    }
 }
 
 TKx_DummyNode* TKxParserOracleSql::wordsAsWritten(TSourceToken* first, TSourceToken* last) {

@@ -130,6 +130,9 @@ public:
     TKx_Node* pivotClause(TSourceToken* close);
     /// Gives words the lexer reads as names the keyword case (LOG ERRORS, REJECT LIMIT).
     void keywordCase(std::initializer_list<TSourceToken*> words);
+    /// A keyword read as a name (a column, table or alias called COMMENT or LANGUAGE) takes the
+    /// identifier case; the words that stand for a value (SYSDATE, LEVEL, ROWNUM…) keep theirs.
+    static void asName(TSourceToken* token);
     /// A holder whose raw tokens are the solid tokens of the script from `first` to `last`.
     TKx_DummyNode* wordsAsWritten(TSourceToken* first, TSourceToken* last);
     TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
@@ -237,8 +240,10 @@ public:
     TKx_Node* xmlElement(TSourceToken* keyword, TSourceToken* open, TKx_Node* name,
                          TSourceToken* comma, TKx_DummyNode* attributes, TKx_DummyNode* content,
                          TSourceToken* close);
+    /// `versionValue`: the string, or NO and VALUE; `standalone`: ",", STANDALONE and one or two
+    /// words.
     TKx_Node* xmlRoot(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
-                      TSourceToken* comma, TSourceToken* version, TSourceToken* versionValue,
+                      TSourceToken* comma, TSourceToken* version, TKx_DummyNode* versionValue,
                       TKx_DummyNode* standalone, TSourceToken* close);
 
     // INSERT, UPDATE, DELETE and MERGE (kxparseroraclesql_dml.cpp).
@@ -343,12 +348,20 @@ public:
     TKx_DummyNode* storageItem(TSourceToken* codeOf, std::initializer_list<TSourceToken*> words);
     TKx_Node* localIndex(TSourceToken* local, TKx_Node* range, TKx_Node* hash);
     /// `words`: GLOBAL, PARTITION, BY, RANGE, "(", ")" around the columns, "(", ")" around the
-    /// partition.
+    /// partitions.
     TKx_Node* globalIndex(std::initializer_list<TSourceToken*> words, TKx_List* columns,
-                          TKx_Node* partitioning);
-    /// `parameters`: PARAMETERS, "(", the string, ")" or empty.
-    TKx_Node* domainIndex(TSourceToken* type, TKx_Node* local, TKx_Node* parallel,
+                          TKx_List* partitions);
+    /// `words`: GLOBAL, PARTITION, BY, HASH, "(", ")" around the columns; one of the two
+    /// partition forms.
+    TKx_Node* globalHashIndex(std::initializer_list<TSourceToken*> words, TKx_List* columns,
+                              TKx_Node* individual, TKx_Node* byQuantity);
+    /// `type`: Token1 the schema, Token2 ".", Token3 the index type (the first two may be
+    /// nullptr). `parameters`: PARAMETERS, "(", the string, ")" or empty.
+    TKx_Node* domainIndex(TKx_DummyNode* type, TKx_Node* local, TKx_Node* parallel,
                           std::initializer_list<TSourceToken*> parameters);
+    /// The XMLIndex clause; `type` and `parameters` as for domainIndex.
+    TKx_Node* xmlIndex(TKx_DummyNode* type, TKx_Node* local, TKx_Node* parallel,
+                       std::initializer_list<TSourceToken*> parameters);
     TKx_Node* partitionParameters(TSourceToken* partition, TSourceToken* name,
                                   TSourceToken* parameters, TSourceToken* open,
                                   TSourceToken* value, TSourceToken* close);
@@ -419,6 +432,9 @@ public:
     TKx_DummyNode* precision(TSourceToken* open, TSourceToken* value, TSourceToken* commaOrClose,
                              TSourceToken* scale, TSourceToken* close);
     TKx_TypeName* typeName(TKxFieldDataType kind, TSourceToken* name, TKx_DummyNode* precision);
+    /// A user type named with its schema (sys.xmltype): the whole name in TypeNode, written and
+    /// walked as it stands, the type's own word marked as a data type name.
+    TKx_TypeName* qualifiedType(TKx_Attr* name);
     static void timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
                          TSourceToken* time, TSourceToken* zone);
     TKx_DummyNode* typeWord(TKxFieldDataType kind, TSourceToken* word, TSourceToken* varying,

@@ -24,13 +24,14 @@
  * SET at the start of a statement is a SQL*Plus command for the token pass unless TRANSACTION,
  * ROLE or CONSTRAINT(S) follows it. GENERATED of an identity column, A of IS [NOT] A SET and
  * INCLUDE / EXCLUDE before NULLS after UNPIVOT come from the token feed as tokens of their own
- * (oraclecontextwords.h); elsewhere they are names. Left out because no token carries
- * the word they start with: GLOBAL PARTITION BY HASH indexes, the XMLIndex index type, and the
+ * (oraclecontextwords.h), and so do HASH of GLOBAL PARTITION BY HASH, SIZE of INDENT SIZE = n
+ * and the XMLINDEX index type with its schema; elsewhere they are names. Left out because no
+ * token carries the word they start with: the
  * PRESERVE / PURGE MATERIALIZED VIEW LOG and REUSE STORAGE endings of TRUNCATE; table
  * partitioning and GRANT have no rules. Statements without a statement class of their own are
  * laid out by the fallback formatter whatever this grammar says about them.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 140 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 141 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - INSERT INTO name followed by VALUES, SELECT, WITH or '(' goes on with the name as the target
  *   of the name-only form instead of reducing it to a target first; both build the same tree, and
@@ -72,7 +73,9 @@
  *   one: ROLLUP((a)) (1 conflict);
  * - f(*) is a call with the star argument, not a call over the name "*" (1 conflict);
  * - CAST ( MULTISET (query) AS starts the cast type, not an alias of the MULTISET operand
- *   (1 conflict).
+ *   (1 conflict);
+ * - TABLESPACE after OVERFLOW in a hash partition of a GLOBAL index goes on with OVERFLOW
+ *   TABLESPACE name, not a second storage item (1 conflict).
  * The join words have one left-grouping level: t CROSS JOIN u JOIN v ... ON ... joins t and u
  * first, and a join word after a postfix OPERATOR ends the expression.
  */
@@ -126,7 +129,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 140
+%expect 141
 
 %%
 
@@ -1171,11 +1174,13 @@ storage_item
     ;
 
 /* Index properties and partitioning ----------------------------------------------------------
- * INDEXTYPE IS type [LOCAL ...] [PARALLEL n] [PARAMETERS ('...')]
- * | [GLOBAL PARTITION BY RANGE ... | LOCAL ...] [attributes] | attributes [GLOBAL ... | LOCAL ...] */
+ * INDEXTYPE IS [schema.]type [LOCAL ...] [PARALLEL n] [PARAMETERS ('...')]
+ * | [GLOBAL PARTITION BY RANGE | HASH ... | LOCAL ...] [attributes]
+ * | attributes [GLOBAL ... | LOCAL ...] */
 index_properties
     : INDEXTYPE IS domain_index_clause
                                     { auto* p = yaccmakenode<_TOracleIndexProperties>(); p->Indextype = $1.token; p->Is = $2.token; p->DomainIndex = $3.node; $$.node = p; }
+    | INDEXTYPE IS xmlindex_clause  { auto* p = yaccmakenode<_TOracleIndexProperties>(); p->Indextype = $1.token; p->Is = $2.token; p->XmlIndex = $3.node; $$.node = p; }
     | index_property_list           { auto* p = yaccmakenode<_TOracleIndexProperties>(); p->Items = $1.list; $$.node = p; }
     ;
 
@@ -1266,20 +1271,84 @@ store_in_clause
     : STORE IN_KW '(' name_list ')' { auto* s = yaccmakenode<_TOracleStoreintablespace>(); s->Store = $1.token; s->In = $2.token; s->LeftParen = $3.token; s->Names = $4.list; s->RightParen = $5.token; $$.node = s; }
     ;
 
-/* GLOBAL PARTITION BY RANGE (columns) (PARTITION [name] VALUES LESS THAN v, ... [attributes]) */
+/* GLOBAL PARTITION BY RANGE (columns)
+ *   (PARTITION [name] VALUES LESS THAN (value | MAXVALUE, ...) [attributes], ...)
+ * GLOBAL PARTITION BY HASH (columns) {(PARTITION [name] [storage], ...) | PARTITIONS n [...]}
+ * HASH comes from the token feed as GLOBAL_HASH (oraclecontextwords.h). A bound is an
+ * expression (TO_DATE('2024-01-01', 'YYYY-MM-DD')); MAXVALUE is read as one. */
 global_partitioned_index
-    : GLOBAL PARTITION BY RANGE '(' column_name_list ')' '(' index_partitioning_clause ')'
-                                    { $$.node = globalIndex({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, $8.token, $10.token}, $6.list, $9.node); }
+    : GLOBAL PARTITION BY RANGE '(' column_name_list ')' '(' index_partitioning_list ')'
+                                    { $$.node = globalIndex({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, $8.token, $10.token}, $6.list, $9.list); }
+    | GLOBAL PARTITION BY GLOBAL_HASH '(' column_name_list ')' individual_hash_partitions
+                                    { $$.node = globalHashIndex({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.list, $8.node, nullptr); }
+    | GLOBAL PARTITION BY GLOBAL_HASH '(' column_name_list ')' hash_partitions_by_quantity
+                                    { $$.node = globalHashIndex({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.list, nullptr, $8.node); }
+    ;
+
+index_partitioning_list
+    : index_partitioning_clause     { $$.list = yaccmakeList1($1.node, true); }
+    | index_partitioning_list ',' index_partitioning_clause
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
     ;
 
 index_partitioning_clause
-    : PARTITION opt_partition_name VALUES LESS THAN range_values_list opt_segment_attributes_clause
-                                    { auto* p = yaccmakenode<_TOracleIndex_partitioning_clause>(); p->Partition = $1.token; p->Name = $2.token; p->Values = $3.token; p->Less = $4.token; p->Than = $5.token; p->BoundValues = $6.list; p->SegmentAttributes = $7.node; $$.node = p; }
+    : PARTITION opt_partition_name VALUES LESS THAN '(' range_values_list ')' opt_segment_attributes_clause
+                                    { auto* p = yaccmakenode<_TOracleIndex_partitioning_clause>(); p->Partition = $1.token; p->Name = $2.token; p->Values = $3.token; p->Less = $4.token; p->Than = $5.token; p->BoundLeftParen = $6.token; p->BoundValues = $7.list; p->BoundRightParen = $8.token; p->SegmentAttributes = $9.node; $$.node = p; }
     ;
 
 range_values_list
-    : literal                       { $$.list = yaccmakeList1($1.node, true); }
-    | range_values_list ',' literal { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    : expr                          { $$.list = yaccmakeList1($1.node, true); }
+    | range_values_list ',' expr    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+individual_hash_partitions
+    : '(' hash_partition_list ')'   { auto* h = yaccmakenode<_TOracleIndividual_hash_partitions>(); h->LeftParen = $1.token; h->Items = $2.list; h->RightParen = $3.token; $$.node = h; }
+    ;
+
+hash_partition_list
+    : hash_partition                { $$.list = yaccmakeList1($1.node, true); }
+    | hash_partition_list ',' hash_partition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+/* PARTITION [name] [TABLESPACE name | OVERFLOW [TABLESPACE name] | compression ...] */
+hash_partition
+    : PARTITION opt_partition_name  { auto* p = yaccmakenode<_TOracleIndividual_hash_partition_item>(); p->Partition = $1.token; p->Name = $2.token; $$.node = p; }
+    | PARTITION opt_partition_name partitioning_storage_items
+                                    { auto* p = yaccmakenode<_TOracleIndividual_hash_partition_item>(); p->Partition = $1.token; p->Name = $2.token; auto* s = yaccmakenode<_TOraclePartitioning_storage_clause>(); s->Items = $3.list; p->Storage = s; $$.node = p; }
+    ;
+
+partitioning_storage_items
+    : partitioning_storage_item     { $$.list = yaccmakeList1($1.node, true); }
+    | partitioning_storage_items partitioning_storage_item
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+partitioning_storage_item
+    : TABLESPACE identifier         { auto* i = yaccmakenode<_TOraclePartitioning_storage_clause_item>(); i->Tablespace = $1.token; i->TablespaceName = $2.token; $$.node = i; }
+    | OVERFLOW_KW                   { auto* i = yaccmakenode<_TOraclePartitioning_storage_clause_item>(); i->Overflow = $1.token; $$.node = i; }
+    | OVERFLOW_KW TABLESPACE identifier
+                                    { auto* i = yaccmakenode<_TOraclePartitioning_storage_clause_item>(); i->Overflow = $1.token; i->Tablespace = $2.token; i->TablespaceName = $3.token; $$.node = i; }
+    | table_compression             { auto* i = yaccmakenode<_TOraclePartitioning_storage_clause_item>(); i->Compression = $1.node; $$.node = i; }
+    ;
+
+/* PARTITIONS n [STORE IN (names)] [OVERFLOW STORE IN (names)]; COMPRESS after it is the index
+ * attribute that follows the partitioned index. */
+hash_partitions_by_quantity
+    : PARTITIONS integer_literal    { auto* h = yaccmakenode<_TOracleHash_partitions_by_quantity>(); h->Partitions = $1.token; h->Count = $2.token; $$.node = h; }
+    | PARTITIONS integer_literal hash_quantity_items
+                                    { auto* h = yaccmakenode<_TOracleHash_partitions_by_quantity>(); h->Partitions = $1.token; h->Count = $2.token; h->Items = $3.list; $$.node = h; }
+    ;
+
+hash_quantity_items
+    : hash_quantity_item            { $$.list = yaccmakeList1($1.node, true); }
+    | hash_quantity_items hash_quantity_item
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+hash_quantity_item
+    : store_in_clause               { $$ = $1; }
+    | OVERFLOW_KW store_in_clause   { auto* o = yaccmakenode<_TOracleOverflowstoreintablespace>(); o->Overflow = $1.token; o->StoreIn = $2.node; $$.node = o; }
     ;
 
 opt_segment_attributes_clause
@@ -1290,13 +1359,38 @@ opt_segment_attributes_clause
 /* type [LOCAL [(PARTITION p [PARAMETERS ...], ...)]] [parallel] [PARAMETERS ('...')] */
 domain_index_clause
     : indextype_name opt_local_domain_index_clause opt_parallel_clause
-                                    { $$.node = domainIndex($1.token, $2.node, $3.node, {}); }
+                                    { $$.node = domainIndex($1.clause, $2.node, $3.node, {}); }
     | indextype_name opt_local_domain_index_clause opt_parallel_clause PARAMETERS '(' string_literal ')'
-                                    { $$.node = domainIndex($1.token, $2.node, $3.node, {$4.token, $5.token, $6.token, $7.token}); }
+                                    { $$.node = domainIndex($1.clause, $2.node, $3.node, {$4.token, $5.token, $6.token, $7.token}); }
     ;
 
+/* ctxsys.context: the schema and "." in the clause's Schema and Dot. */
 indextype_name
-    : identifier                    { $$ = $1; }
+    : identifier                    { $$.clause = tokenHolder({nullptr, nullptr, $1.token}); }
+    | identifier '.' identifier     { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    ;
+
+/* [XDB.]XMLINDEX [LOCAL [(PARTITION p [PARAMETERS ...], ...)]] [parallel] [PARAMETERS ('...')];
+ * the two words come from the token feed as XMLINDEX_SCHEMA and XMLINDEX_NAME after INDEXTYPE IS
+ * (oraclecontextwords.h). */
+xmlindex_clause
+    : xmlindex_name opt_local_xmlindex_clause opt_parallel_clause
+                                    { $$.node = xmlIndex($1.clause, $2.node, $3.node, {}); }
+    | xmlindex_name opt_local_xmlindex_clause opt_parallel_clause PARAMETERS '(' string_literal ')'
+                                    { $$.node = xmlIndex($1.clause, $2.node, $3.node, {$4.token, $5.token, $6.token, $7.token}); }
+    ;
+
+xmlindex_name
+    : XMLINDEX_NAME                 { $$.clause = tokenHolder({nullptr, nullptr, $1.token}); }
+    | XMLINDEX_SCHEMA '.' XMLINDEX_NAME
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    ;
+
+opt_local_xmlindex_clause
+    : LOCAL                         { auto* l = yaccmakenode<_TOraclelocal_XMLIndex_clause>(); l->Local = $1.token; $$.node = l; }
+    | LOCAL '(' partition_parameters_list ')'
+                                    { auto* l = yaccmakenode<_TOraclelocal_XMLIndex_clause>(); l->Local = $1.token; l->LeftParen = $2.token; l->Items = $3.list; l->RightParen = $4.token; $$.node = l; }
+    | /* empty */                   { $$.node = nullptr; }
     ;
 
 opt_local_domain_index_clause
@@ -1424,9 +1518,9 @@ opt_index_properties
 
 create_view_stmt
     : CREATE opt_force opt_editioning VIEW object_name opt_view_alias_clause AS select_stmt opt_subquery_restriction
-                                    { $$.node = createView({$1.token, $4.token, $7.token}, $2.clause, $5.name, $6.node, $8.node, $9.clause); }
+                                    { $$.node = createView({$1.token, $4.token, $7.token}, $2.clause, $5.name, $6.node, $8.node, $9.clause); static_cast<TKx_CreateViewSqlStatement*>($$.node)->_stEditioning = $3.token; }
     | CREATE OR REPLACE opt_force opt_editioning VIEW object_name opt_view_alias_clause AS select_stmt opt_subquery_restriction
-                                    { $$.node = createView({$1.token, $6.token, $9.token, $2.token, $3.token}, $4.clause, $7.name, $8.node, $10.node, $11.clause); }
+                                    { $$.node = createView({$1.token, $6.token, $9.token, $2.token, $3.token}, $4.clause, $7.name, $8.node, $10.node, $11.clause); static_cast<TKx_CreateViewSqlStatement*>($$.node)->_stEditioning = $5.token; }
     ;
 
 opt_force
@@ -2314,7 +2408,7 @@ builtin_datatype
 user_datatype
     : identifier_or_bind            { $$.typeName = typeName(lfdGeneric, $1.token, nullptr); }
     | identifier_or_bind '.' identifier_or_bind
-                                    { $$.typeName = typeName(lfdGeneric, $3.token, nullptr); }
+                                    { $$.typeName = qualifiedType(attr($1.token, $2.token, yaccmakeList1($3.token, true))); }
     ;
 
 numeric_datatype
@@ -2898,7 +2992,7 @@ special_function
     | XMLELEMENT '(' expr ',' xml_attributes_clause xml_element_content ')'
                                     { $$.node = xmlElement($1.token, $2.token, $3.node, $4.token, $5.clause, $6.clause, $7.token); }
     | XMLROOT '(' expr ',' VERSION xml_version_value xml_standalone_clause ')'
-                                    { $$.node = xmlRoot($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.clause, $8.token); }
+                                    { $$.node = xmlRoot($1.token, $2.token, $3.node, $4.token, $5.token, $6.clause, $7.clause, $8.token); }
     | TRANSLATE '(' expr USING identifier ')'
                                     { $$.node = translateUsing($1.token, $2.token, $3.node, $4.token, $5.token, $6.token); }
     | TRANSLATE '(' expr ',' expr ',' expr ')'
@@ -2929,9 +3023,13 @@ xml_version_clause
     | /* empty */                   { $$.clause = nullptr; }
     ;
 
+/* SIZE reaches the grammar as a name; after INDENT and before "=" the token feed gives it as
+ * SIZE (oraclecontextwords.h). */
 xml_indent_clause
     : NO INDENT                     { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = 1; }
     | INDENT                        { $$.clause = tokenHolder({nullptr, $1.token}); $$.clause->Int1 = 2; }
+    | INDENT SIZE '=' integer_literal
+                                    { $$.clause = tokenHolder({nullptr, $1.token, $2.token, $3.token, $4.token}); $$.clause->Int1 = 2; }
     | /* empty */                   { $$.clause = nullptr; }
     ;
 
@@ -2950,12 +3048,17 @@ xml_element_content
     | /* empty */                   { $$.clause = nullptr; }
     ;
 
+/* VERSION 'n' | VERSION NO VALUE */
 xml_version_value
-    : string_literal                { $$ = $1; }
+    : string_literal                { $$.clause = tokenHolder({$1.token}); }
+    | NO VALUE                      { $$.clause = tokenHolder({$1.token, $2.token}); }
     ;
 
+/* , STANDALONE {YES | NO | NO VALUE}; YES comes as a name. */
 xml_standalone_clause
-    : STANDALONE identifier         { $$.clause = tokenHolder({$1.token, $2.token}); }
+    : ',' STANDALONE identifier     { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | ',' STANDALONE NO             { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | ',' STANDALONE NO VALUE       { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
     | /* empty */                   { $$.clause = nullptr; }
     ;
 
@@ -3094,14 +3197,14 @@ identifier
     | BIND_VARIABLE                 { $$ = $1; }
     | INT_KW                        { $$ = $1; }
     | DATE                          { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
-    | type_name_keyword             { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
+    | type_name_keyword             { $$ = $1; asName($1.token); }
     ;
 
 identifier_or_bind
     : IDENT                         { $$ = $1; }
     | BIND_VARIABLE                 { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
     ;
 
 function_name_identifier
@@ -3114,10 +3217,10 @@ function_name_identifier
 alias_identifier
     : IDENT                         { $$ = $1; }
     | BIND_VARIABLE                 { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
-    | type_name_keyword             { $$ = $1; }
-    | predicate_or_join_keyword     { $$ = $1; }
-    | alias_only_keyword            { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
+    | type_name_keyword             { $$ = $1; asName($1.token); }
+    | predicate_or_join_keyword     { $$ = $1; asName($1.token); }
+    | alias_only_keyword            { $$ = $1; asName($1.token); }
     ;
 
 unreserved_name_keyword

@@ -387,7 +387,7 @@ TKx_Node* TKxParserOracleSql::localIndex(TSourceToken* local, TKx_Node* range, T
 }
 
 TKx_Node* TKxParserOracleSql::globalIndex(std::initializer_list<TSourceToken*> words,
-                                          TKx_List* columns, TKx_Node* partitioning) {
+                                          TKx_List* columns, TKx_List* partitions) {
     auto* g = yaccmakenode<_TOracleGlobal_partitioned_index>();
     const auto w = given(words);
     g->Global = at(w, 0);
@@ -399,22 +399,64 @@ TKx_Node* TKxParserOracleSql::globalIndex(std::initializer_list<TSourceToken*> w
     g->PartitionsLeftParen = at(w, 6);
     g->PartitionsRightParen = at(w, 7);
     g->Columns = columns;
-    g->RangePartitions = partitioning;
+    g->RangePartitions = partitions;
     return g;
 }
 
-TKx_Node* TKxParserOracleSql::domainIndex(TSourceToken* type, TKx_Node* local, TKx_Node* parallel,
-                                          std::initializer_list<TSourceToken*> parameters) {
-    auto* d = yaccmakenode<_TOracleDomain_index_clause>();
-    d->IndexType = type;
-    d->Local = local;
-    d->Parallel = parallel;
+TKx_Node* TKxParserOracleSql::globalHashIndex(std::initializer_list<TSourceToken*> words,
+                                              TKx_List* columns, TKx_Node* individual,
+                                              TKx_Node* byQuantity) {
+    auto* g = yaccmakenode<_TOracleGlobal_partitioned_index>();
+    const auto w = given(words);
+    g->Global = at(w, 0);
+    g->Partition = at(w, 1);
+    g->By = at(w, 2);
+    g->Hash = at(w, 3);
+    markKeyword(g->Hash);  // HASH comes as a name
+    g->ColumnsLeftParen = at(w, 4);
+    g->ColumnsRightParen = at(w, 5);
+    g->Columns = columns;
+    g->IndividualHash = individual;
+    g->HashByQuantity = byQuantity;
+    return g;
+}
+
+namespace {
+
+/// An INDEXTYPE IS [schema.]type clause: the type's words from `type` (Token1 to Token3), then
+/// LOCAL, PARALLEL and PARAMETERS ('string'); `typeName` is the clause's field of the type word.
+template <class Clause>
+Clause* indexTypeClause(Clause* c, TSourceToken* Clause::*typeName, TKx_DummyNode* type,
+                        TKx_Node* local, TKx_Node* parallel,
+                        std::initializer_list<TSourceToken*> parameters) {
+    c->Schema = type->Token1;
+    c->Dot = type->Token2;
+    c->*typeName = type->Token3;
+    c->Local = local;
+    c->Parallel = parallel;
     const auto p = given(parameters);
-    d->Parameters = at(p, 0);
-    d->LeftParen = at(p, 1);
-    d->ParameterString = at(p, 2);
-    d->RightParen = at(p, 3);
-    return d;
+    c->Parameters = at(p, 0);
+    c->LeftParen = at(p, 1);
+    c->ParameterString = at(p, 2);
+    c->RightParen = at(p, 3);
+    return c;
+}
+
+}  // namespace
+
+TKx_Node* TKxParserOracleSql::domainIndex(TKx_DummyNode* type, TKx_Node* local,
+                                          TKx_Node* parallel,
+                                          std::initializer_list<TSourceToken*> parameters) {
+    return indexTypeClause(yaccmakenode<_TOracleDomain_index_clause>(),
+                           &_TOracleDomain_index_clause::IndexType, type, local, parallel,
+                           parameters);
+}
+
+TKx_Node* TKxParserOracleSql::xmlIndex(TKx_DummyNode* type, TKx_Node* local, TKx_Node* parallel,
+                                       std::initializer_list<TSourceToken*> parameters) {
+    return indexTypeClause(yaccmakenode<_TOracleXMLIndex_clause>(),
+                           &_TOracleXMLIndex_clause::IndexTypeName, type, local, parallel,
+                           parameters);
 }
 
 TKx_Node* TKxParserOracleSql::partitionParameters(TSourceToken* partition, TSourceToken* name,

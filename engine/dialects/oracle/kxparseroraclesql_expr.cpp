@@ -82,8 +82,9 @@ TKx_Node* TKxParserOracleSql::typecast(TKx_Node* left, TSourceToken* typecastTok
 TKx_Node* TKxParserOracleSql::isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> raw,
                                        TSourceToken* open, TKx_List* types, TSourceToken* close) {
     TKx_DummyNode* holder = words(-9999, {});
+    // The items in Node1, where the expression's text, walk and printer read them.
     holder->Token1 = open;
-    holder->Node5 = types;
+    holder->Node1 = types;
     holder->Token2 = close;
     TKxCustomExpression* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
     return exprWithRaw(Expr_isoftype, nullptr, left, list, raw);
@@ -375,6 +376,9 @@ TKx_Node* TKxParserOracleSql::xmlSerialize(TSourceToken* keyword, TSourceToken* 
     if (indent != nullptr) {
         x->NoKeyword = indent->Token1;
         x->IndentKeyword = indent->Token2;
+        x->SizeKeyword = indent->Token3;
+        x->EqualsToken = indent->Token4;
+        x->IndentSize = indent->Token5;
     }
     if (defaults != nullptr) {
         x->DefaultsAction = defaults->Token1;
@@ -408,17 +412,20 @@ TKx_Node* TKxParserOracleSql::xmlElement(TSourceToken* keyword, TSourceToken* op
 
 TKx_Node* TKxParserOracleSql::xmlRoot(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
                                       TSourceToken* comma, TSourceToken* version,
-                                      TSourceToken* versionValue, TKx_DummyNode* standalone,
+                                      TKx_DummyNode* versionValue, TKx_DummyNode* standalone,
                                       TSourceToken* close) {
     TKx_FuncCall* f = special(keyword, open, fntXmlRoot, close);
     auto* x = yaccmakenode<TKx_XmlRoot>();
     x->Value = value;
     x->ValueComma = comma;
     x->VersionKeyword = version;
-    x->VersionValue = versionValue;
+    x->VersionValue = versionValue->Token1;
+    x->VersionValue2 = versionValue->Token2;
     if (standalone != nullptr) {
-        x->StandaloneWord1 = standalone->Token1;
-        x->StandaloneWord2 = standalone->Token2;
+        x->StandaloneComma = standalone->Token1;
+        x->StandaloneWord1 = standalone->Token2;
+        x->StandaloneWord2 = standalone->Token3;
+        x->StandaloneWord3 = standalone->Token4;
     }
     f->XmlRoot = x;
     return f;
@@ -430,6 +437,13 @@ TKx_DummyNode* TKxParserOracleSql::precision(TSourceToken* open, TSourceToken* v
                                              TSourceToken* commaOrClose, TSourceToken* scale,
                                              TSourceToken* close) {
     return tokenHolder({open, value, commaOrClose, scale, close});
+}
+
+TKx_TypeName* TKxParserOracleSql::qualifiedType(TKx_Attr* name) {
+    TKx_TypeName* t = typeName(lfdpldt_userdef, nullptr, nullptr);
+    t->TypeNode = name;
+    if (TSourceToken* word = name->getlasttoken()) word->DBObjType = ttObjDataType;
+    return t;
 }
 
 TKx_TypeName* TKxParserOracleSql::typeName(TKxFieldDataType kind, TSourceToken* name,

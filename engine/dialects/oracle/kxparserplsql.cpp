@@ -84,8 +84,8 @@ const TKxLrPolicy& PlsqlLrPolicy() {
         p.overflowResult = 1;
         p.giveUpResult = 1;
         p.syntaxErrorKind = spSyntaxError;
-        // At the end of the input the message names the end token's own (empty) text.
-        p.endOfInputText = std::nullopt;
+        // At the end of the input the message says so, as the other grammars' messages do.
+        p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = PlsqlTokenNames();
         p.otherNames = LrTerminalNames(oracle_keywords::keywords);
@@ -260,6 +260,34 @@ void TKxParserOraclePlsql::raw(TKx_Node* node, std::initializer_list<TSourceToke
     TSourceTokenList* list = node->GetRawTokens();
     for (TSourceToken* t : tokens)
         if (t != nullptr) list->Add(t);
+}
+
+TKx_Node* TKxParserOraclePlsql::isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> words,
+                                         TSourceToken* open, TKx_List* types,
+                                         TSourceToken* close) {
+    auto* holder = yaccmakenode<TKx_DummyNode>();
+    holder->Token1 = open;
+    holder->Node1 = types;
+    holder->Token2 = close;
+    TKxCustomExpression* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
+    TKxCustomExpression* test = yaccmakeA_Expr(Expr_isoftype, nullptr, left, list);
+    raw(test, words);
+    markKeywords(words);
+    return test;
+}
+
+TKx_Node* TKxParserOraclePlsql::typeCheckItem(TSourceToken* only, TKx_Node* type) {
+    auto* item = yaccmakenode<TKx_DummyNode>();
+    item->Token1 = only;
+    item->Node1 = type;
+    return item;
+}
+
+void TKxParserOraclePlsql::rawFrom(TKx_Node* node, TKx_Node* from) {
+    if (from == nullptr) return;
+    TSourceTokenList* list = node->GetRawTokens();
+    TSourceTokenList* source = from->GetRawTokens();
+    for (int i = 0; i < source->Count(); ++i) list->Add(source->GetItem(i));
 }
 
 TKx_DummyNode* TKxParserOraclePlsql::carrier(int int1) {

@@ -118,6 +118,27 @@ public:
 
     /// Appends the given tokens (nullptr ones left out) to the node's raw tokens.
     void raw(TKx_Node* node, std::initializer_list<TSourceToken*> tokens);
+    /// x IS [NOT] OF [TYPE] (…): the test over `left` with the words `raw` and the type list.
+    TKx_Node* isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> raw,
+                       TSourceToken* open, TKx_List* types, TSourceToken* close);
+    /// One type of an IS OF list: ONLY (or nullptr) and the type.
+    TKx_Node* typeCheckItem(TSourceToken* only, TKx_Node* type);
+    /// COMPOUND TRIGGER [declarations] sections END [name] of a compound trigger.
+    TKx_Node* compoundBody(TSourceToken* compound, TSourceToken* trigger, TKx_List* declarations,
+                           TKx_List* sections, TSourceToken* end, TSourceToken* endLabel);
+    /// One timing-point section: its heading words, its body carrier (timing_point_body), END,
+    /// the timing point repeated and the ";".
+    TKx_Node* timingSection(std::initializer_list<TSourceToken*> heading, TKx_DummyNode* body,
+                            TSourceToken* end, std::initializer_list<TSourceToken*> endWords,
+                            TSourceToken* semicolon);
+    /// A type body's method with the inheritance words written before it.
+    TKx_Node* inheritedMethod(TKx_Node* method, TKx_List* clauses);
+    /// The FINAL (`instantiable` false) or INSTANTIABLE clause of an object type's properties.
+    static TKx_DummyNode* propertyClause(TKx_DummyNode* properties, bool instantiable);
+    /// Records on the type that its INSTANTIABLE clause stands before its FINAL clause.
+    static void instantiableFirst(TKx_Node* type, TKx_DummyNode* properties);
+    /// Appends the raw tokens of `from` (DISTINCT or ALL of a MULTISET operator) to `node`'s.
+    void rawFrom(TKx_Node* node, TKx_Node* from);
     /// A new registered carrier node; Int1 as given (-9999 leaves it as constructed).
     TKx_DummyNode* carrier(int int1 = -9999);
     /// Appends `item` to `list` (a new list when nullptr), with `separator` as its separator.
@@ -160,6 +181,8 @@ public:
     TKx_Node* exceptionName(TKx_Attr* name);
     TKx_Node* endLoop(TKx_Node* loop, TSourceToken* endLabel, TSourceToken* semicolon);
     TKx_Node* procBasic(TKx_Node* call);
+    /// The NULL statement over its keyword.
+    TKx_Node* nullStmt(TSourceToken* keyword);
     TKx_Node* wrapCaptured(TKx_Node* captured);
     TKx_Node* parenthesise(TKx_Node* query, TSourceToken* open, TSourceToken* close);
     TKxPlsql_OpenforStmt* openFor(TSourceToken* open, TSourceToken* cursor, TSourceToken* forToken);
@@ -208,6 +231,9 @@ public:
     TKx_DummyNode* qualifier(std::initializer_list<TSourceToken*> tokens, int first, int second);
     /// The integer of a precision token; 0 when its text is no 32-bit integer.
     static int toInt(const TSourceToken* token);
+    /// A keyword that the grammar has read as a name takes the identifier case; the words that
+    /// stand for a value or a row (SYSDATE, LEVEL, ROWNUM, SQL, NEW, OLD…) keep theirs.
+    static void asName(TSourceToken* token);
     void addTypePart(TKx_Attr* name, TSourceToken* dot, TSourceToken* part);
     /// An integer node of an array suffix ([ ] or [ n ]).
     TKx_Node* makeInteger(TSourceToken* token);

@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and thirty shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and forty-four shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -69,19 +69,27 @@
  *   not the PIPELINED that may follow AUTHID (two conflicts);
  * - BODY after PACKAGE, before AUTHID, and BODY after TYPE, before AUTHID or OID, starts a body,
  *   so a package or type named BODY cannot take those clauses (three conflicts);
- * - NOT after the ")" of an object type starts NOT FINAL, so NOT INSTANTIABLE needs a FINAL
- *   clause before it (eight conflicts, one per form of the type);
  * and from the types and queries:
  * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
  *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
- * - in a type, "." after a name continues the dotted name (so the IS OF type list reads a.b as
- *   one type), also inside a database link, and "%" after it starts %TYPE or %ROWTYPE (three
- *   conflicts);
+ * - in a type, "." after a name continues the dotted name, also inside a database link, and
+ *   "%" after it starts %TYPE or %ROWTYPE (two conflicts);
  * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
- * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict).
+ * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict);
+ * - NULL before ";" at the start of a statement, labelled or not, is the NULL statement, not a
+ *   call statement over the constant NULL (two conflicts);
+ * and from the words that only name things (name_only_keyword), each of which also starts or
+ * continues a form of its own and is read as that form where it can be:
+ * - DAY and YEAR after an expression start the interval conversion (x DAY TO SECOND) and
+ *   SUBMULTISET after one starts SUBMULTISET OF, also where a name could follow the expression
+ *   (a bound, a default value, a return type): fifteen conflicts;
+ * - CAST before "(" is CAST (x AS type); BEFORE and AFTER before STATEMENT or EACH open a
+ *   compound trigger's section; RESULT_CACHE after a return type is the option; RANGE after
+ *   PARTITION p BY is the partitioning kind; UNDER after a type's name or AUTHID clause names
+ *   the supertype (six conflicts).
  */
-%expect 130
+%expect 144
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -240,8 +248,7 @@ autonomous_transaction_pragma
     ;
 
 declared_name
-    : identifier                    { $$ = $1; }
-    | DDL                           { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
     ;
 
 type_spec
@@ -533,7 +540,6 @@ subprogram_name
 
 subprogram_keyword
     : EXIT                          { $$ = $1; }
-    | ANALYZE                       { $$ = $1; }
     ;
 
 /* ===== Packages ===========================================================================
@@ -633,7 +639,7 @@ cursor_spec
  *     | FOR events ON table …                                  (compound trigger)
  *     | {BEFORE | AFTER} ddl-events | database-events ON [owner.]SCHEMA | DATABASE
  *   [WHEN (condition)]   block | CALL routine … | COMPOUND TRIGGER … END [t]
- * A compound body is read and not kept: its tokens stay in the script.
+ * A compound body keeps its declarations and its timing-point sections, each with its block.
  */
 create_trigger
     : trigger_head block
@@ -641,7 +647,7 @@ create_trigger
     | trigger_head call_stmt
         { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CallStmt.reset(claim($2.node)); endTrigger(t); $$.node = t; }
     | trigger_head compound_trigger_body
-        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->setEndToken(t->TriggerToken); $$.node = t; }
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CompoundBody = static_cast<TKxPlsql_CompoundTriggerBody*>($2.node); endTrigger(t); $$.node = t; }
     ;
 
 /* A declaration of the body that fails takes its tokens from after the heading. */
@@ -776,9 +782,13 @@ database_event_list
         { $$.list = append($1.list, $3.node, $2.token); }
     ;
 
-/* Any word: LOGON, LOGOFF, STARTUP, SHUTDOWN, SERVERERROR, SUSPEND and the others. */
+/* Any word: LOGON, LOGOFF, STARTUP, SHUTDOWN, SERVERERROR, SUSPEND and the others. The words
+ * that only name things (name_only_keyword) stay out: ANALYZE, COMMENT and DDL are DDL events. */
 database_event
-    : identifier                    { $$.node = databaseEvent($1.token); }
+    : IDENT                         { $$.node = databaseEvent($1.token); }
+    | keyword_identifier            { $$.node = databaseEvent($1.token); }
+    | datatype_keyword              { $$.node = databaseEvent($1.token); }
+    | BIND_VARIABLE                 { $$.node = databaseEvent($1.token); }
     ;
 
 opt_trigger_when_clause
@@ -788,31 +798,32 @@ opt_trigger_when_clause
 
 compound_trigger_body
     : COMPOUND TRIGGER timing_point_section_list END opt_end_label
-        { $$ = $1; }
+        { $$.node = compoundBody($1.token, $2.token, nullptr, $3.list, $4.token, $5.token); }
     | COMPOUND TRIGGER declarations timing_point_section_list END opt_end_label
-        { $$ = $1; }
+        { $$.node = compoundBody($1.token, $2.token, $3.list, $4.list, $5.token, $6.token); }
     ;
 
 timing_point_section_list
-    : timing_point_section          { $$ = $1; }
+    : timing_point_section          { $$.list = append(nullptr, $1.node); }
     | timing_point_section_list timing_point_section
-        { $$ = $1; }
+        { $$.list = append($1.list, $2.node); }
     ;
 
 timing_point_section
     : BEFORE STATEMENT IS timing_point_body END BEFORE STATEMENT ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token}, $4.dummy, $5.token, {$6.token, $7.token}, $8.token); }
     | BEFORE EACH ROW IS timing_point_body END BEFORE EACH ROW ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token, $4.token}, $5.dummy, $6.token, {$7.token, $8.token, $9.token}, $10.token); }
     | AFTER STATEMENT IS timing_point_body END AFTER STATEMENT ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token}, $4.dummy, $5.token, {$6.token, $7.token}, $8.token); }
     | AFTER EACH ROW IS timing_point_body END AFTER EACH ROW ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token, $4.token}, $5.dummy, $6.token, {$7.token, $8.token, $9.token}, $10.token); }
     ;
 
+/* Token1 BEGIN, Node1 the statements, Node2 the exception part's carrier. */
 timing_point_body
     : BEGIN statement_list opt_exception_section
-        { $$ = $1; }
+        { $$.dummy = carrier(); $$.dummy->Token1 = $1.token; $$.dummy->Node1 = $2.list; $$.dummy->Node2 = $3.dummy; }
     ;
 
 column_ref_list
@@ -845,25 +856,27 @@ create_type
 create_incomplete_type
     : create_or_replace TYPE type_name
         { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; $$.node = t; }
+    | create_or_replace TYPE type_name OID string_literal
+        { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; t->OidToken = $4.token; t->OidValueToken = $5.token; $$.node = t; }
     ;
 
 create_object_type
-    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
+    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
     ;
 
 opt_oid_clause
@@ -871,16 +884,31 @@ opt_oid_clause
     | /* empty */                   { $$.dummy = nullptr; }
     ;
 
-opt_final_clause
-    : FINAL                         { $$.dummy = words($1.token, nullptr); }
-    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
+/* [NOT] FINAL and [NOT] INSTANTIABLE after an object type's ")", in either order. The carrier's
+ * Node1 holds the FINAL clause, Node2 the INSTANTIABLE clause, Int1 1 when INSTANTIABLE came
+ * first. */
+opt_type_properties
+    : /* empty */                   { $$.dummy = nullptr; }
+    | type_property_list            { $$ = $1; }
     ;
 
-opt_instantiable_clause
+type_property_list
+    : final_clause                  { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; }
+    | instantiable_clause           { $$.dummy = carrier(0); $$.dummy->Node2 = $1.dummy; }
+    | final_clause instantiable_clause
+        { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; $$.dummy->Node2 = $2.dummy; }
+    | instantiable_clause final_clause
+        { $$.dummy = carrier(1); $$.dummy->Node1 = $2.dummy; $$.dummy->Node2 = $1.dummy; }
+    ;
+
+final_clause
+    : FINAL                         { $$.dummy = words($1.token, nullptr); }
+    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
+    ;
+
+instantiable_clause
     : INSTANTIABLE                  { $$.dummy = words($1.token, nullptr); }
     | NOT INSTANTIABLE              { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
     ;
 
 attribute_list
@@ -890,8 +918,7 @@ attribute_list
     ;
 
 attribute_definition
-    : identifier type_spec          { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
-    | YEAR type_spec                { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
+    : identifier type_spec          { asName($1.token); auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
     ;
 
 element_spec_list
@@ -975,9 +1002,14 @@ type_body_member_list
         { $$.list = append($1.list, $2.node); }
     ;
 
+/* OVERRIDING MEMBER FUNCTION …: the body may repeat the words of its specification. */
 type_body_member
     : member_subprogram_body ';'    { $$.node = terminate($1.node, $2.token); endItem(); }
     | map_order_function_body ';'   { $$.node = terminate($1.node, $2.token); endItem(); }
+    | inheritance_clause_list member_subprogram_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
+    | inheritance_clause_list map_order_function_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
     ;
 
 member_subprogram_body
@@ -1042,6 +1074,9 @@ plsql_statement
     | sql_statement                 { $$ = $1; endItem(); }
     | forall_stmt                   { $$ = $1; endItem(); }
     | procedure_call_stmt ';'       { $$.node = terminate(procBasic($1.node), $2.token); endItem(); }
+    | NULL_KW ';'                   { $$.node = terminate(nullStmt($1.token), $2.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END NULL_KW ';'
+        { $$.node = terminate(label(nullStmt($4.token), $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END labelled_stmt ';'
         { $$.node = terminate(label($4.node, $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END procedure_call_stmt ';'
@@ -1120,7 +1155,7 @@ captured_merge
     ;
 
 captured_truncate
-    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstTruncateTable, $1.token); make_stmt(s, true); $$.node = s; }
+    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstOracleTruncate, $1.token); make_stmt(s, true); $$.node = s; }
     ;
 
 captured_rollback
@@ -1476,13 +1511,13 @@ expr
     | expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr MEMBER OF expr %prec OF
@@ -1492,11 +1527,11 @@ expr
     | expr SUBMULTISET OF expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | expr MULTISET EXCEPT opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET INTERSECT opt_distinct expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET UNION opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | expr AT LOCAL %prec AT
@@ -1589,13 +1624,13 @@ plsql_expr
     | plsql_expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | plsql_expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | plsql_expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr MEMBER OF plsql_expr %prec OF
@@ -1605,11 +1640,11 @@ plsql_expr
     | plsql_expr SUBMULTISET OF plsql_expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr MULTISET EXCEPT opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET INTERSECT opt_distinct plsql_expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET UNION opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | NEW plsql_expr %prec NEW
@@ -1704,8 +1739,6 @@ primary_expr
 operand
     : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.attr, nullptr); }
     | TYPE                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
-    | YEAR                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
-    | identifier '.' YEAR           { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, dottedName($1.token, $2.token, $3.token), nullptr); }
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | routine_name '(' expr_list ')' '(' expr ')'
         { $$.node = arrayAccess($1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token, nullptr, nullptr); }
@@ -1759,16 +1792,14 @@ quantifier
 
 /* Checked for syntax only. */
 type_check_list
-    : type_check_item               { $$.node = nullptr; }
+    : type_check_item               { $$.list = append(nullptr, $1.node); }
     | type_check_list ',' type_check_item
-        { $$.node = nullptr; }
+        { $$.list = append($1.list, $3.node, $2.token); }
     ;
 
 type_check_item
-    : type_spec                     { $$.node = nullptr; }
-    | ONLY type_spec                { $$.node = nullptr; }
-    | ONLY type_spec '.' type_spec  { $$.node = nullptr; }
-    | type_spec '.' type_spec       { $$.node = nullptr; }
+    : type_spec                     { $$.node = typeCheckItem(nullptr, $1.typeName); }
+    | ONLY type_spec                { $$.node = typeCheckItem($1.token, $2.typeName); }
     ;
 
 expr_list
@@ -1829,7 +1860,6 @@ opt_case_else
 object_name
     : identifier                    { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
     | '*'                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
-    | DDL                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
     | identifier '.' name_part      { $$.attr = dottedName($1.token, $2.token, $3.token); }
     | name_keyword '.' name_part    { $$.attr = dottedName($1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' name_tail
@@ -1850,7 +1880,6 @@ name_keyword
     : FUNCTION                      { $$ = $1; }
     | TYPE                          { $$ = $1; }
     | SUBTYPE                       { $$ = $1; }
-    | SELF                          { $$ = $1; }
     ;
 
 name_tail
@@ -2015,16 +2044,18 @@ opt_to_day_second
 /* ===== Identifiers ======================================================================== */
 identifier
     : IDENT                         { $$ = $1; }
-    | keyword_identifier            { $$ = $1; }
-    | datatype_keyword              { $$ = $1; }
+    | keyword_identifier            { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
+    | datatype_keyword              { $$ = $1; asName($1.token); }
     | BIND_VARIABLE                 { $$ = $1; }
     ;
 
 /* As identifier, without PIPELINED, PIPE and AGGREGATE. */
 identifier_any
     : IDENT                         { $$ = $1; }
-    | non_reserved_keyword          { $$ = $1; }
-    | datatype_keyword              { $$ = $1; }
+    | non_reserved_keyword          { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
+    | datatype_keyword              { $$ = $1; asName($1.token); }
     | BIND_VARIABLE                 { $$ = $1; }
     ;
 
@@ -2060,7 +2091,8 @@ method_name
     ;
 
 member_keyword
-    : non_reserved_keyword          { $$ = $1; }
+    : non_reserved_keyword          { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
     ;
 
 operator_keyword
@@ -2072,25 +2104,22 @@ simple_name
     ;
 
 cursor_name
-    : identifier                    { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
     ;
 
 label_name
-    : identifier                    { $$ = $1; }
-    | EXIT                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | EXIT                          { $$ = $1; asName($1.token); }
     ;
 
 field_name
-    : identifier                    { $$ = $1; }
-    | FUNCTION                      { $$ = $1; }
-    | YEAR                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | FUNCTION                      { $$ = $1; asName($1.token); }
     ;
 
 parameter_name
-    : identifier                    { $$ = $1; }
-    | COMMENT                       { $$ = $1; }
-    | TYPE                          { $$ = $1; }
-    | SELF                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | TYPE                          { $$ = $1; asName($1.token); }
     ;
 
 /* a, a.b.c (the first further part keeps its "." as the name's dot token too), a.b@link */
@@ -2373,6 +2402,35 @@ clause_keyword
     | QUERY { $$ = $1; } | REWRITE { $$ = $1; } | BUILD { $$ = $1; }
     | EXCLUDING { $$ = $1; } | LOG { $$ = $1; } | WITHOUT { $$ = $1; }
     | ID { $$ = $1; } | DISABLE { $$ = $1; } | ENABLE { $$ = $1; }
+    ;
+
+/* Keywords that the database does not reserve and that are names wherever a name may stand,
+ * but not parts of a type's name (those that are type names themselves, BLOB, NATURAL…, or
+ * would collide with a data type there). A word read as one of them takes the identifier case.
+ * The words that start a PL/SQL statement of their own (COMMIT, ROLLBACK, SAVEPOINT, MERGE,
+ * FORALL, RAISE) stay out, as do the words of a statement's fixed forms (BULK, RETURNING,
+ * REVERSE, SAVE, COMPOUND), the index types PLS_INTEGER and BINARY_INTEGER, and the words
+ * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR), which an attribute's
+ * name would take for its own. */
+name_only_keyword
+    : ASSOCIATE { $$ = $1; } | AVG { $$ = $1; } | BFILE { $$ = $1; }
+    | BINARY_DOUBLE { $$ = $1; } | BINARY_FLOAT { $$ = $1; } | BITMAP { $$ = $1; }
+    | BLOB { $$ = $1; } | BLOCK { $$ = $1; } | CLOB { $$ = $1; }
+    | COLLECT { $$ = $1; } | COMMENT { $$ = $1; } | DDL { $$ = $1; }
+    | DISASSOCIATE { $$ = $1; } | EACH { $$ = $1; } | FINAL { $$ = $1; }
+    | GLOBAL { $$ = $1; } | HEAP { $$ = $1; } | INSTANTIABLE { $$ = $1; }
+    | INSTEAD { $$ = $1; } | JAVA { $$ = $1; } | LANGUAGE { $$ = $1; }
+    | LOB { $$ = $1; } | NATURAL { $$ = $1; } | NATURALN { $$ = $1; }
+    | NCLOB { $$ = $1; } | NESTED { $$ = $1; } | NVARCHAR2 { $$ = $1; }
+    | OVERRIDING { $$ = $1; } | PIVOT { $$ = $1; } | POSITIVE { $$ = $1; }
+    | POSITIVEN { $$ = $1; } | SEGMENT { $$ = $1; } | SELF { $$ = $1; }
+    | STATISTICS { $$ = $1; } | TIMEZONE_ABBR { $$ = $1; } | TIMEZONE_HOUR { $$ = $1; }
+    | TIMEZONE_MINUTE { $$ = $1; } | TIMEZONE_REGION { $$ = $1; } | UNPIVOT { $$ = $1; }
+    | UROWID { $$ = $1; } | VARRAY { $$ = $1; } | XMLAGG { $$ = $1; }
+    | XMLATTRIBUTES { $$ = $1; } | XMLELEMENT { $$ = $1; } | ANALYZE { $$ = $1; }
+    | DAY { $$ = $1; } | AFTER { $$ = $1; } | BEFORE { $$ = $1; }
+    | CAST { $$ = $1; } | RANGE { $$ = $1; } | RESULT_CACHE { $$ = $1; }
+    | UNDER { $$ = $1; } | SUBMULTISET { $$ = $1; } | YEAR { $$ = $1; }
     ;
 
 datatype_keyword

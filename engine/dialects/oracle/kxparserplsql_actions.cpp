@@ -7,6 +7,7 @@
 
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparserplsql.h"
+#include "kxparserplsql_tokens.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -138,6 +139,12 @@ TKx_Node* TKxParserOraclePlsql::endLoop(TKx_Node* loop, TSourceToken* endLabel,
 TKx_Node* TKxParserOraclePlsql::procBasic(TKx_Node* call) {
     auto* s = yaccmakestmtnode<TKxPlsql_ProcBasicStmt>();
     s->Expression = static_cast<TKxCustomExpression*>(call);
+    return s;
+}
+
+TKx_Node* TKxParserOraclePlsql::nullStmt(TSourceToken* keyword) {
+    auto* s = yaccmakestmtnode<TKxPlsql_NullStmt>();
+    raw(s, {keyword});
     return s;
 }
 
@@ -296,9 +303,13 @@ TKx_Node* TKxParserOraclePlsql::arrayAccess(TKx_Attr* name, TSourceToken* open1,
                                             TKx_Node* index, TSourceToken* close2,
                                             TSourceToken* dot, TKx_Attr* member) {
     auto* a = yaccmakenode<TKxArrayAccess>();
-    // Only the first expression of the first parentheses is kept.
-    TKx_Node* firstItem =
-        first != nullptr && first->Count() > 0 ? dynamic_cast<TKx_Node*>(first->GetItems(0)) : nullptr;
+    // f(1, 2)(3): the arguments of the first parentheses become one comma tree, so that each of
+    // them is kept, written and walked.
+    TKx_Node* firstItem = nullptr;
+    if (first != nullptr && first->Count() == 1)
+        firstItem = dynamic_cast<TKx_Node*>(first->GetItems(0));
+    else if (first != nullptr && first->Count() > 1)
+        firstItem = exprlisttobinaryexpr(this, first);
     a->FirstIndex = static_cast<TKxCustomExpression*>(parenthesis(open1, firstItem, close1));
     a->SecondIndex = static_cast<TKxCustomExpression*>(parenthesis(open2, index, close2));
     a->ArrayExpr = name;
@@ -429,6 +440,18 @@ int TKxParserOraclePlsql::toInt(const TSourceToken* token) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void TKxParserOraclePlsql::asName(TSourceToken* token) {
+    if (token == nullptr || token->TokenType != ttKeyWord) return;
+    switch (token->TokenCode) {
+        // Words that stand for a value or a row where the grammar reads them as names.
+        case SYSDATE: case LEVEL: case ROWNUM: case ROWID: case NEXTVAL: case CURRVAL:
+        case FALSE_KW: case SQL: case PRIOR: case NEW: case OLD:
+            return;
+        default:
+            token->TokenType = ttIdentifier;
+    }
 }
 
 void TKxParserOraclePlsql::addTypePart(TKx_Attr* name, TSourceToken* dot, TSourceToken* part) {

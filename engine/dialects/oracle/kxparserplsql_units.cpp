@@ -131,6 +131,8 @@ TKx_Node* TKxParserOraclePlsql::packagePragma(std::initializer_list<TSourceToken
     auto* p = yaccmakestmtnode<TKxPlsql_PragmaDeclStmt>();
     p->PragmaNames = names;
     p->IsTimestamp = isTimestamp;
+    // PRAGMA TIMESTAMP ('…') is the form whose text and walk take raw tokens 2 to 4.
+    p->HasArgumentTokens = isTimestamp;
     raw(p, tokens);
     return p;
 }
@@ -231,6 +233,58 @@ TKx_DummyNode* TKxParserOraclePlsql::words(TSourceToken* first, TSourceToken* se
     c->Token1 = first;
     c->Token2 = second;
     return c;
+}
+
+TKx_Node* TKxParserOraclePlsql::compoundBody(TSourceToken* compound, TSourceToken* trigger,
+                                             TKx_List* declarations, TKx_List* sections,
+                                             TSourceToken* end, TSourceToken* endLabel) {
+    auto* body = yaccmakenode<TKxPlsql_CompoundTriggerBody>();
+    if (declarations != nullptr)
+        body->Declarations = static_cast<TKxPlsql_Decl*>(blockHead(nullptr, nullptr, declarations));
+    body->Sections = sections;
+    body->EndLabel = endLabel;
+    raw(body, {compound, trigger, end});
+    return body;
+}
+
+TKx_Node* TKxParserOraclePlsql::timingSection(std::initializer_list<TSourceToken*> heading,
+                                              TKx_DummyNode* body, TSourceToken* end,
+                                              std::initializer_list<TSourceToken*> endWords,
+                                              TSourceToken* semicolon) {
+    auto* section = yaccmakenode<TKxPlsql_TimingPointSection>();
+    raw(section, heading);
+    auto* b = yaccmakestmtnode<TKxPlsql_Block>();
+    b->DeclSection = static_cast<TKxPlsql_Decl*>(blockHead(nullptr, nullptr, nullptr));
+    b->Statements = static_cast<TKx_List*>(body->Node1);
+    if (auto* exceptions = static_cast<TKx_DummyNode*>(body->Node2)) {
+        b->ExceptionHandlers = static_cast<TKx_List*>(exceptions->Node2);
+        b->ExceptionToken = exceptions->Token1;
+    }
+    raw(b, {body->Token1, end});
+    section->Body = b;
+    section->EndWords.assign(endWords.begin(), endWords.end());
+    section->SemicolonToken = semicolon;
+    return section;
+}
+
+TKx_Node* TKxParserOraclePlsql::inheritedMethod(TKx_Node* method, TKx_List* clauses) {
+    auto* m = dynamic_cast<TKxPlsql_SubProgram*>(method);
+    if (m == nullptr || clauses == nullptr) return method;
+    for (TKxVisitedAbs* item : clauses->Items)
+        if (auto* words = dynamic_cast<TKx_DummyNode*>(item))
+            for (TSourceToken* t : {words->Token1, words->Token2})
+                if (t != nullptr) m->InheritanceTokens.push_back(t);
+    return method;
+}
+
+TKx_DummyNode* TKxParserOraclePlsql::propertyClause(TKx_DummyNode* properties, bool instantiable) {
+    if (properties == nullptr) return nullptr;
+    return static_cast<TKx_DummyNode*>(instantiable ? properties->Node2 : properties->Node1);
+}
+
+void TKxParserOraclePlsql::instantiableFirst(TKx_Node* type, TKx_DummyNode* properties) {
+    if (properties != nullptr && properties->Int1 == 1)
+        static_cast<TKxPlsql_CreateType*>(type)->InstantiableFirst = true;
 }
 
 TKx_Node* TKxParserOraclePlsql::objectType(

@@ -95,8 +95,11 @@ int _TOracleUsingIndexClause::DoParse(TCustomSqlStatement* statement) {
     const int result = _TOracleElement::DoParse(statement);
     if (RawCreateIndex == nullptr) return result;
     NestedStatement = std::make_unique<TCreateIndexSqlStatement>(DbVOracle);
+    NestedStatement->SqlStatementType = sstOracleCreateIndex;
     NestedStatement->Root = RawCreateIndex;
-    return NestedStatement->ParseStatement(statement, false);
+    // The enclosing statement's parse read these tokens; the nested statement owns none to read
+    // again, so only its binding runs.
+    return NestedStatement->ParseStatement(statement, true);
 }
 
 WideString _TOracleUsingIndexClause::GetAsPrettyText() {
@@ -121,6 +124,15 @@ void _TOracleUsingIndexClause::Iterate(TKxVisitorAbs* visitor) {
         }
         visitPart(IndexProperties, visitor);
     });
+}
+
+void _TOracleUsingIndexClause::p3_subnode() {
+    if (NestedStatement == nullptr || !NestedStatement->Parsed) return;
+    NestedStatement->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    const int32_t column = p3_TokenOffset(NestedStatement->GetStartToken(), false);
+    NestedStatement->p3_adjustOffsetWithStartEndToken(NestedStatement->GetStartToken(),
+                                                      NestedStatement->GetEndToken(), false, 0,
+                                                      column, true);
 }
 
 // Partitioned indexes
@@ -154,9 +166,14 @@ WideString _TOracleGlobal_partitioned_index::GetAsPrettyText() {
     ClauseText t(true);
     t.glued(Global).word(Partition).word(By).word(Range).word(Hash).word(ColumnsLeftParen);
     t.glued(WideString(1, DmChars) + ColumnlistAsPrettytext(Columns)).word(ColumnsRightParen);
+    // ... RANGE ( a ) (PARTITION p1 VALUES LESS THAN (10),
+    //                  PARTITION p2 VALUES LESS THAN (MAXVALUE))
     if (RangePartitions != nullptr)
-        t.word(PartitionsLeftParen).hanging(RangePartitions).glued(PartitionsRightParen);
-    return t.hanging(IndividualHash).hanging(HashByQuantity).text;
+        t.glued(WideString(1, DmChars)).bracketed(PartitionsLeftParen, RangePartitions,
+                                                  PartitionsRightParen);
+    // ... HASH ( a ) PARTITIONS 4 STORE IN ( t1 )
+    if (HashByQuantity != nullptr) t.spaced(HashByQuantity);
+    return t.hanging(IndividualHash).text;
 }
 
 void _TOracleGlobal_partitioned_index::Iterate(TKxVisitorAbs* visitor) {
@@ -167,7 +184,7 @@ void _TOracleGlobal_partitioned_index::Iterate(TKxVisitorAbs* visitor) {
         visitPart(ColumnsRightParen, visitor);
         if (RangePartitions != nullptr) {
             visitPart(PartitionsLeftParen, visitor);
-            visitPart(RangePartitions, visitor);
+            visitItems(RangePartitions, visitor, true);
             visitPart(PartitionsRightParen, visitor);
         }
         visitPart(IndividualHash, visitor);
@@ -182,15 +199,18 @@ _TOracleIndex_partitioning_clause::_TOracleIndex_partitioning_clause(TKxComponen
 
 WideString _TOracleIndex_partitioning_clause::GetAsPrettyText() {
     ClauseText t(true);
-    t.glued(Partition).word(Name).word(Values).word(Less).word(Than);
-    if (BoundValues != nullptr) t.aligned(t.joinedWithSeparators(BoundValues));
+    t.glued(Partition).word(Name).word(Values).word(Less).word(Than).word(BoundLeftParen);
+    if (BoundValues != nullptr) t.glued(t.joinedWithSeparators(BoundValues));
+    t.glued(BoundRightParen);
     return t.nextLine(SegmentAttributes).text;
 }
 
 void _TOracleIndex_partitioning_clause::Iterate(TKxVisitorAbs* visitor) {
     walk(visitor, [&] {
-        for (TSourceToken* t : {Partition, Name, Values, Less, Than}) visitPart(t, visitor);
+        for (TSourceToken* t : {Partition, Name, Values, Less, Than, BoundLeftParen})
+            visitPart(t, visitor);
         visitItems(BoundValues, visitor, true);
+        visitPart(BoundRightParen, visitor);
         visitPart(SegmentAttributes, visitor);
     });
 }
@@ -238,13 +258,15 @@ _TOracleDomain_index_clause::_TOracleDomain_index_clause(TKxComponent* AOwner)
 
 WideString _TOracleDomain_index_clause::GetAsPrettyText() {
     ClauseText t(true);
-    t.glued(IndexType).aligned(Local).spaced(Parallel);
+    t.glued(Schema).glued(Dot).glued(IndexType).aligned(Local).spaced(Parallel);
     appendParameters(t, Parameters, LeftParen, ParameterString, RightParen);
     return t.text;
 }
 
 void _TOracleDomain_index_clause::Iterate(TKxVisitorAbs* visitor) {
     walk(visitor, [&] {
+        visitPart(Schema, visitor);
+        visitPart(Dot, visitor);
         visitPart(IndexType, visitor);
         visitPart(Local, visitor);
         visitPart(Parallel, visitor);

@@ -88,12 +88,17 @@ public:
     /// The CREATE INDEX statement made from RawCreateIndex; owned; nullptr before DoParse.
     std::unique_ptr<TCreateIndexSqlStatement> NestedStatement;
 
-    /// The base; then, with a raw CREATE INDEX node, a new CREATE INDEX statement over it parsed
-    /// with `statement` as its owner: that parse's result.
+    /// The base; then, with a raw CREATE INDEX node, a new CREATE INDEX statement over it bound
+    /// with `statement` as its owner (the enclosing parse read its tokens): that binding's
+    /// result.
     int DoParse(TCustomSqlStatement* statement) override;
     /// "( ... )" holds the nested statement's text, empty before DoParse.
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// The nested statement laid out by its own rules, its later lines under its first word:
+    ///   USING INDEX (CREATE INDEX i
+    ///                  ON t (a))
+    void p3_subnode() override;
 };
 
 /// _TOracleLocal_partitioned_index – LOCAL [range form | hash form]; tag
@@ -130,7 +135,8 @@ public:
     TSourceToken* PartitionsRightParen = nullptr;  ///< ")" after them
     /// The partitioning columns (qualified names, each later one with its separator).
     TKx_List* Columns = nullptr;
-    TKx_Node* RangePartitions = nullptr;  ///< _TOracleIndex_partitioning_clause
+    /// The range partitions (_TOracleIndex_partitioning_clause, each later one with its comma).
+    TKx_List* RangePartitions = nullptr;
     TKx_Node* IndividualHash = nullptr;   ///< _TOracleIndividual_hash_partitions
     TKx_Node* HashByQuantity = nullptr;   ///< _TOracleHash_partitions_by_quantity
 
@@ -139,7 +145,7 @@ public:
 };
 
 /// _TOracleIndex_partitioning_clause – PARTITION [name] VALUES LESS THAN ( values ) [segment
-/// attributes]; tag T_OracleIndex_partitioning_clause.
+/// attributes]; tag T_OracleIndex_partitioning_clause. A value is an expression or MAXVALUE.
 class _TOracleIndex_partitioning_clause : public _TOracleElement {
 public:
     explicit _TOracleIndex_partitioning_clause(TKxComponent* AOwner = nullptr);
@@ -152,6 +158,8 @@ public:
     TSourceToken* Than = nullptr;       ///< THAN
     /// The bound values (each later one with its separator).
     TKx_List* BoundValues = nullptr;
+    TSourceToken* BoundLeftParen = nullptr;   ///< "(" before the bound values
+    TSourceToken* BoundRightParen = nullptr;  ///< ")" after them
     TKx_Node* SegmentAttributes = nullptr;  ///< _TOracleSegment_attributes_clause
 
     /// The bound values on one line with their separators.
@@ -167,6 +175,8 @@ public:
     const char* ClassName() const override { return "_TOracleDomain_index_clause"; }
 
     TSourceToken* IndexType = nullptr;        ///< the index type
+    TSourceToken* Schema = nullptr;           ///< the schema of ctxsys.context; nullptr when none
+    TSourceToken* Dot = nullptr;              ///< "." after the schema
     TSourceToken* Parameters = nullptr;       ///< PARAMETERS
     TSourceToken* LeftParen = nullptr;        ///< "("
     TSourceToken* RightParen = nullptr;       ///< ")"

@@ -2,13 +2,16 @@
 // clause words, the token check after binding, and the registry entries.
 #include "dialects/oracle/oraclestmt_ddl.h"
 
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oracleclausenodes.h"
+#include "dialects/oracle/oracleindexnodes.h"
 #include "dialects/oracle/oracletablenodes.h"
 #include "dialects/oracle/oracleviewnodes.h"
 #include "nodes/u_nodes_attr.h"
@@ -122,6 +125,47 @@ void markLobColumns(TKx_Node* properties) {
     }
 }
 
+// Collects the USING INDEX clauses a walk meets (in constraint states and ENABLE / DISABLE
+// clauses), so that the statement binds their nested CREATE INDEX.
+class UsingIndexVisitor : public TKxVisitorAbs {
+public:
+    std::vector<_TOracleUsingIndexClause*> clauses;
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (auto* clause = dynamic_cast<_TOracleUsingIndexClause*>(obj)) clauses.push_back(clause);
+    }
+};
+
+// The clauses after a table's column list that the grammar has no rule for: their words are
+// passed over and kept as written (the statement then goes to the fallback formatter). Any
+// other word the grammar refuses after the column list (CREATE TABLE t (a NUMBER) TABLESPCE
+// users, a clause written twice) is a syntax error. The words are read by their text: the token
+// pass may have made them names.
+bool startsClauseLeftOut(const TSourceToken* refused) {
+    static const std::vector<std::vector<std::u16string_view>> clauses = {
+        {u"partition", u"by"},          // table partitioning
+        {u"nested", u"table"},          // NESTED TABLE c STORE AS t
+        {u"varray"},                    // VARRAY c STORE AS ...
+        {u"segment", u"creation"},      // SEGMENT CREATION IMMEDIATE | DEFERRED
+        {u"enable", u"row", u"movement"},
+        {u"disable", u"row", u"movement"},
+        {u"rowdependencies"},
+        {u"norowdependencies"},
+        {u"result_cache"},
+        {u"flashback", u"archive"},
+    };
+    if (refused == nullptr || refused->Container == nullptr) return false;
+    for (const auto& words : clauses) {
+        const TSourceToken* t = refused;
+        bool matches = true;
+        for (std::size_t k = 0; k < words.size() && matches; ++k) {
+            if (k > 0) t = refused->Container->NextSolidToken(refused->PosInList, int(k), false);
+            matches = t != nullptr && MySameText(t->AsText, words[k]);
+        }
+        if (matches) return true;
+    }
+    return false;
+}
+
 // A generic statement with the Oracle steps after its binding.
 template <typename Base>
 class OracleBound : public Base {
@@ -139,6 +183,20 @@ public:
         return 0;
     }
 
+    bool PassesOverRefusedTail(const TSourceToken* refused) const override {
+        return startsClauseLeftOut(refused);
+    }
+
+    // USING INDEX ( CREATE INDEX ... ): the nested statement under its clause.
+    void p3_subnode() override {
+        Base::p3_subnode();
+        UsingIndexVisitor visitor;
+        this->Iterate(&visitor);
+        for (_TOracleUsingIndexClause* clause : visitor.clauses)
+            if (clause->NestedStatement != nullptr)
+                clause->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    }
+
 private:
     // The Oracle clauses that bind themselves: the index properties, the view alias clause.
     void bindClauses() {
@@ -147,6 +205,7 @@ private:
         if (auto* index = dynamic_cast<TCreateIndexSqlStatement*>(this))
             if (TKx_CreateIndexSqlStatement* r = index->rawIndex()) clause = r->IndexProperties;
         if (auto* element = dynamic_cast<_TOracleElement*>(clause)) element->DoParse(this);
+        BindOracleUsingIndexClauses(this);
         if (auto* table = dynamic_cast<TCreateTableSqlStatement*>(this))
             markLobColumns(table->TableProperties);
         MarkOracleViewAliases(clause);
@@ -154,6 +213,12 @@ private:
 };
 
 }  // namespace
+
+void BindOracleUsingIndexClauses(TCustomSqlStatement* statement) {
+    UsingIndexVisitor visitor;
+    statement->Iterate(&visitor);
+    for (_TOracleUsingIndexClause* clause : visitor.clauses) clause->DoParse(statement);
+}
 
 bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement) {
     TokenSetVisitor visitor;

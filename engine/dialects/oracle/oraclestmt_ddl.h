@@ -9,6 +9,10 @@
 
 namespace zant {
 
+/// Binds the CREATE INDEX statement nested in every USING INDEX ( CREATE INDEX ... ) clause a
+/// walk of the statement meets, with the statement as its owner.
+void BindOracleUsingIndexClauses(TCustomSqlStatement* statement);
+
 /// Whether a walk of the statement offers every solid token of its source, its terminator
 /// included.
 bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement);

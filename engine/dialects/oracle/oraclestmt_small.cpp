@@ -100,8 +100,8 @@ int TOracleCommentOnSqlStmt::DoParseStatement(TCustomSqlStatement* owner) {
               r->View, r->Mining, r->Model, r->Is})
             markKeyword(word);
         auto resolve = [&](TKx_Attr* name, TKxOwnerLocation location) {
-            name->doParse(this, this, location);
             CommentObject = name;
+            name->doParse(this, this, location);
         };
         if (r->TableName != nullptr)
             resolve(r->TableName, eltable);
@@ -110,6 +110,18 @@ int TOracleCommentOnSqlStmt::DoParseStatement(TCustomSqlStatement* owner) {
         else if (r->ViewName != nullptr)
             resolve(r->ViewName, elOracleCommentMaterializedView);
     });
+}
+
+void TOracleCommentOnSqlStmt::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,
+                                                   bool flag) {
+    const bool commented = CommentObject != nullptr && sender == CommentObject;
+    TCustomOracleSqlStmt::DoOnTableTokenEvent(sender, token, flag || commented);
+}
+
+void TOracleCommentOnSqlStmt::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken* columnToken,
+                                                  TSourceToken* tableToken, bool flag) {
+    const bool commented = CommentObject != nullptr && sender == CommentObject;
+    TCustomOracleSqlStmt::DoOnFieldTokenEvent(sender, columnToken, tableToken, flag || commented);
 }
 
 // The words in source order; the object forms are tried in the grammar's order and only the

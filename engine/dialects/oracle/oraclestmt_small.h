@@ -32,6 +32,13 @@ public:
     void Iterate(TKxVisitorAbs* visitor) override;
     void BuildSql() override;
     WideString GetAsPrettyText() override;
+    /// The table of the commented name (emp of TABLE emp, of COLUMN hr.emp.sal) is a table of
+    /// the statement: its token is kept with the statement's table tokens.
+    void DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token, bool flag) override;
+    /// The commented column (sal of COLUMN hr.emp.sal) is a column the statement gives to its
+    /// table.
+    void DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken* columnToken,
+                             TSourceToken* tableToken, bool flag) override;
 
     TKx_Attr* CommentObject = nullptr;  ///< the resolved name; nullptr for the others
     WideString CommentText;             ///< the comment string as written, quotes kept

@@ -208,6 +208,11 @@ TKxPlsql_GotoStmt::TKxPlsql_GotoStmt(TDbVendor vendor) : TKxPlsql_Stmt(vendor) {
     SqlStatementType = sstPlsql_GotoStmt;
 }
 
+TKxPlsql_NullStmt::TKxPlsql_NullStmt(TDbVendor vendor) : TKxPlsql_Stmt(vendor) {
+    NodeTag = T_Plsql_NullStmt;
+    SqlStatementType = sstPlsql_NullStmt;
+}
+
 TKxPlsql_RaiseStmt::TKxPlsql_RaiseStmt(TDbVendor vendor) : TKxPlsql_Stmt(vendor) {
     NodeTag = T_Plsql_RaiseStmt;
     SqlStatementType = sstPlsql_RaiseStmt;

@@ -6,6 +6,8 @@
 // other classes keep the statement base's behaviour.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <unordered_set>
 
@@ -28,10 +30,16 @@ class TKxPlsql_Stmt : public TCustomSqlStatement {
 public:
     explicit TKxPlsql_Stmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Stmt"; }
-    /// The label's text ("<<", name, ">>" joined); empty without a label; kept after the first
+    /// The label's name as the layout writes it; empty without a label; kept after the first
     /// request.
     virtual WideString GetLabelName();
-    /// Forgets what the grammar stored that binding may change; answers 0.
+    /// The label's name as the layout writes it and as written; each kept after the first
+    /// request.
+    WideString GetLabelNameAsPrettyText();
+    WideString GetLabelNameAsText();
+    /// Takes over the table-token and field-token events of another PL/SQL statement.
+    void AddEvent(TKxPlsql_Stmt* other);
+    /// Forgets the label; answers 0.
     virtual int DoClear();
     /// Rebuilt text: the classes build it from their parts in GetAsText.
     void BuildSql() override {}
@@ -47,6 +55,9 @@ public:
     void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);
     /// Cache of GetLabelName; empty until first asked.
     WideString LabelName;
+    /// Caches of GetLabelNameAsPrettyText and GetLabelNameAsText.
+    WideString LabelNameAsPrettyText;
+    WideString LabelNameAsText;
 
     /// The name of a label written before the statement (<<name>>); nullptr when none.
     TSourceToken* LabelToken = nullptr;
@@ -148,6 +159,9 @@ public:
     TSourceToken* MethodKindToken = nullptr;
     /// MAP or ORDER of a type body method; nullptr otherwise.
     TSourceToken* MapOrderToken = nullptr;
+    /// OVERRIDING, [NOT] FINAL or [NOT] INSTANTIABLE before a type body's method, in the order
+    /// written; empty otherwise.
+    std::vector<TSourceToken*> InheritanceTokens;
     /// PIPELINED written after AUTHID (or PIPELINED USING); before AUTHID it is an option.
     TSourceToken* PipelinedToken = nullptr;
     /// CONSTRUCTOR of a constructor body; nullptr otherwise. A constructor keeps IsFunction
@@ -660,6 +674,19 @@ public:
     TSourceToken* GotoLabelToken = nullptr;
 };
 
+/// TKxPlsql_NullStmt – NULL; the statement that does nothing; tag T_Plsql_NullStmt. Raw token 0
+/// NULL.
+class TKxPlsql_NullStmt : public TKxPlsql_Stmt {
+public:
+    explicit TKxPlsql_NullStmt(TDbVendor vendor = DbVOracle);
+    const char* ClassName() const override { return "TKxPlsql_NullStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+};
+
 /// TKxPlsql_RaiseStmt – RAISE [name]; tag T_Plsql_RaiseStmt. Raw token 0 RAISE.
 class TKxPlsql_RaiseStmt : public TKxPlsql_Stmt {
 public:
@@ -1029,6 +1056,47 @@ public:
 };
 
 /// TKxPlsql_Trigger – CREATE TRIGGER; tag T_Plsql_Trigger. Its first table is the triggered one.
+/// TKxPlsql_TimingPointSection – one section of a compound trigger: BEFORE STATEMENT IS, its
+/// block, END BEFORE STATEMENT ";". Raw tokens: the heading words through IS.
+class TKxPlsql_TimingPointSection : public TKxPlsql_Node {
+public:
+    explicit TKxPlsql_TimingPointSection(TKxComponent* AOwner = nullptr)
+        : TKxPlsql_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxPlsql_TimingPointSection"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// BEGIN … [EXCEPTION …] END of the section.
+    TKxPlsql_Block* Body = nullptr;
+    /// The timing point written again after END (BEFORE STATEMENT, AFTER EACH ROW).
+    std::vector<TSourceToken*> EndWords;
+    TSourceToken* SemicolonToken = nullptr;
+};
+
+/// TKxPlsql_CompoundTriggerBody – COMPOUND TRIGGER [declarations] sections END [name]. Raw
+/// tokens: 0 COMPOUND, 1 TRIGGER, 2 END.
+class TKxPlsql_CompoundTriggerBody : public TKxPlsql_Node {
+public:
+    explicit TKxPlsql_CompoundTriggerBody(TKxComponent* AOwner = nullptr)
+        : TKxPlsql_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxPlsql_CompoundTriggerBody"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// The declarations common to the sections (a part without DECLARE); nullptr when none.
+    TKxPlsql_Decl* Declarations = nullptr;
+    /// TKxPlsql_TimingPointSection items.
+    TKx_List* Sections = nullptr;
+    /// The name after END; nullptr when none.
+    TSourceToken* EndLabel = nullptr;
+};
+
 class TKxPlsql_Trigger : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Trigger(TDbVendor vendor = DbVOracle);
@@ -1062,6 +1130,8 @@ public:
     TKx_DummyNode* WhenNode = nullptr;
     /// The CALL body, captured through its ";"; owned; nullptr for the other bodies.
     std::unique_ptr<TCustomSqlStatement> CallStmt;
+    /// The body of a compound trigger; nullptr for the other bodies.
+    TKxPlsql_CompoundTriggerBody* CompoundBody = nullptr;
     /// TKxSimpleDmlTriggerClause, TKxCompoundDmlTriggerClause or TKxNonDmlTriggerClause.
     TKx_Node* TriggerClause = nullptr;
     /// TFireMode of the clause, copied when the trigger is bound; 0 before.

@@ -89,12 +89,31 @@ using namespace plsqlstmt;
 // ---- TKxPlsql_Stmt ---------------------------------------------------------------------------
 
 WideString TKxPlsql_Stmt::GetLabelName() {
-    if (LabelName.empty() && LabelToken != nullptr)
-        LabelName = textOf(LabelBeginToken) + textOf(LabelToken) + textOf(LabelEndToken);
+    if (LabelName.empty() && LabelToken != nullptr) LabelName = LabelToken->GetAsPrettyText();
     return LabelName;
 }
 
-int TKxPlsql_Stmt::DoClear() { return 0; }
+WideString TKxPlsql_Stmt::GetLabelNameAsPrettyText() {
+    if (LabelNameAsPrettyText.empty() && LabelToken != nullptr)
+        LabelNameAsPrettyText = LabelToken->GetAsPrettyText();
+    return LabelNameAsPrettyText;
+}
+
+WideString TKxPlsql_Stmt::GetLabelNameAsText() {
+    if (LabelNameAsText.empty() && LabelToken != nullptr) LabelNameAsText = LabelToken->GetAsText();
+    return LabelNameAsText;
+}
+
+void TKxPlsql_Stmt::AddEvent(TKxPlsql_Stmt* other) {
+    if (other == nullptr) return;
+    SetOnTableToken(other->OnTableToken());
+    SetOnFieldToken(other->OnFieldToken());
+}
+
+int TKxPlsql_Stmt::DoClear() {
+    LabelToken = nullptr;
+    return 0;
+}
 
 void TKxPlsql_Stmt::IterateLabel(TKxVisitorAbs* visitor) {
     if (LabelToken == nullptr) return;

@@ -133,6 +133,9 @@ int TKxPlsql_OpenforStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     BindArgumentExpr = exprlisttobinaryexpr(this, BindArguments);
     if (BindArgumentExpr != nullptr) BindArgumentExpr->doParse(this, elplsqlexpr, true, nullptr);
+    // The query text is an expression: a string, a variable or a query in parentheses, whose
+    // statement is parsed by binding it.
+    if (QueryString != nullptr) bindExpression(QueryString, this, elplsqlexpr);
     if (!SelectStatement) return result;
     TCustomSqlStatement* query = SelectStatement.get();
     // The query holds the ";" that ends the OPEN: the statement ends where the query does, so

@@ -289,6 +289,7 @@ int TKxPlsql_CreateType::DoParseStatement(TCustomSqlStatement* owner) {
             for (TSourceToken* t : {m->ConstructorToken, m->MapOrderToken, m->MethodKindToken,
                                     m->SelfToken, m->ResultToken})
                 markKeyword(t);
+            for (TSourceToken* t : m->InheritanceTokens) markKeyword(t);
         }
     }
     // The methods bind for their own parts; the type's names and attributes are no database
@@ -337,7 +338,7 @@ WideString TKxPlsql_CreateType::GetAsText() {
         text = PPAddLinebreak(text);
         text += textOf(EndToken);
     }
-    for (TKx_DummyNode* clause : {FinalClause, InstantiableClause})
+    for (TKx_DummyNode* clause : PropertyClauses())
         if (clause != nullptr) text += DmChars + wordsText(clause);
     return text + textOf(SemicolonToken);
 }
@@ -373,8 +374,7 @@ void TKxPlsql_CreateType::Iterate(TKxVisitorAbs* visitor) {
             for (TKxVisitedAbs* item : Members->Items) visit(asNode(item), visitor);
             visit(EndToken, visitor);
         }
-        visitWords(FinalClause, visitor);
-        visitWords(InstantiableClause, visitor);
+        for (TKx_DummyNode* clause : PropertyClauses()) visitWords(clause, visitor);
         visit(SemicolonToken, visitor);
         visitor->PostExecute(this);
     });
@@ -394,7 +394,7 @@ void TKxPlsql_CreateType::p3_linebreak() {
     // ")" closes the last attribute or method on its line: VARCHAR2(3))
     if (RightParenToken != nullptr) RightParenToken->Setpp_spacebefore_afterprevtoken(0);
     if (Members != nullptr && EndToken != nullptr) EndToken->setpp_linebreakbefore(1);
-    for (TKx_DummyNode* clause : {FinalClause, InstantiableClause})
+    for (TKx_DummyNode* clause : PropertyClauses())
         if (clause != nullptr && clause->Token1 != nullptr) clause->Token1->setpp_linebreakbefore(1);
 }
 

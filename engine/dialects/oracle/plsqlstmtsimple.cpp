@@ -177,12 +177,24 @@ bool hasOwnClass(TSqlStatementType type, TDbVendor vendor) {
 int TKxPlsql_SqlStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     if (!SqlStatement) return result;
+    const TSqlStatementType capturedType = SqlStatement->SqlStatementType;
     // The grammar captures the transaction statements as stand-ins; their own classes take the
     // tokens over, so that they bind like the other statements.
     if (dynamic_cast<TKxStatementShell*>(SqlStatement.get()) != nullptr &&
         isTokenOnlyStatement(SqlStatement->SqlStatementType)) {
         if (TCustomSqlStatement* own =
                 MakeSmallStatement(SqlStatement->SqlStatementType, SqlStatement->DBVendor)) {
+            for (int i = 0; i < SqlStatement->SourceTokenList->Count(); ++i)
+                own->SourceTokenList->Add(SqlStatement->SourceTokenList->GetItem(i));
+            own->TerminatorToken = SqlStatement->TerminatorToken;
+            SqlStatement.reset(own);
+        }
+    } else if (dynamic_cast<TKxStatementShell*>(SqlStatement.get()) != nullptr &&
+               hasOwnClass(SqlStatement->SqlStatementType, DbVOracle)) {
+        // TRUNCATE TABLE: the class that binds the statement at the top of a script takes the
+        // captured tokens over.
+        if (TCustomSqlStatement* own =
+                MakeOracleStatement(SqlStatement->SqlStatementType, SqlStatement->DBVendor)) {
             for (int i = 0; i < SqlStatement->SourceTokenList->Count(); ++i)
                 own->SourceTokenList->Add(SqlStatement->SourceTokenList->GetItem(i));
             own->TerminatorToken = SqlStatement->TerminatorToken;
@@ -200,7 +212,7 @@ int TKxPlsql_SqlStmt::DoParseStatement(TCustomSqlStatement* owner) {
     // A statement that is its tokens has no grammar to check it against.
     const bool tokensOnly = isTokenOnlyStatement(inner->SqlStatementType) &&
                             dynamic_cast<TKxStatementShell*>(inner) == nullptr;
-    if (!tokensOnly && !hasOwnClass(inner->SqlStatementType, DbVOracle)) return 1;
+    if (!tokensOnly && !hasOwnClass(capturedType, DbVOracle)) return 1;
     int r = inner->ParseStatement(this, tokensOnly);
     // A statement that parsed without a tree of its own (a stand-in) cannot be laid out.
     if (r == 0 && !inner->Parsed) r = 1;
@@ -289,7 +301,7 @@ void TKxPlsql_ExitStmt::p3_subnode() {
     if (Condition != nullptr) Condition->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
 }
 
-// ---- TKxPlsql_GotoStmt, TKxPlsql_RaiseStmt ---------------------------------------------------
+// ---- TKxPlsql_GotoStmt, TKxPlsql_NullStmt, TKxPlsql_RaiseStmt ---------------------------------
 
 int TKxPlsql_GotoStmt::DoClear() {
     GotoLabelToken = nullptr;
@@ -314,6 +326,27 @@ void TKxPlsql_GotoStmt::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_GotoStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
+
+// ---- TKxPlsql_NullStmt ----------------------------------------------------------------------
+
+WideString TKxPlsql_NullStmt::GetAsText() {
+    return LabelPrefix() + textOf(rawAt(this, 0)) + textOf(SemicolonToken);
+}
+
+void TKxPlsql_NullStmt::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        IterateLabel(visitor);
+        visit(rawAt(this, 0), visitor);
+        visit(SemicolonToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxPlsql_NullStmt::p3_linebreak() {
     p3_labelline();
     breakBefore(rawAt(this, 0));
 }

@@ -294,7 +294,8 @@ WideString TKxPlsql_SubProgram::GetAsText() {
         if (ImplementationType != nullptr) return text + textOf(SemicolonToken);
         text = PPAddLinebreak(text) + textOf(IsAsToken);
     } else {
-        text = methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
+        for (TSourceToken* t : InheritanceTokens) text += t->AsText + DmChars;
+        text += methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
         text += headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
                          ReturnType, FunctionOptions, AuthidClause);
         for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
@@ -342,6 +343,7 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
         if (IsStandAlone) IterateUnitHeading(visitor);
         if (plain || IsStandAlone) {
             if (!IsStandAlone) {
+                for (TSourceToken* t : InheritanceTokens) visit(t, visitor);
                 visit(ConstructorToken, visitor);
                 visit(MapOrderToken, visitor);
                 visit(MethodKindToken, visitor);
@@ -376,8 +378,9 @@ void TKxPlsql_SubProgram::p3_linebreak() {
     if (SelfReturnToken != nullptr) SelfReturnToken->setpp_linebreakbefore(1);
     // PROCEDURE or FUNCTION stays after CREATE [OR REPLACE].
     if (CreateOrReplace == nullptr)
-        if (TSourceToken* first =
-                headingStart(this, {ConstructorToken, MapOrderToken, MethodKindToken}))
+        if (TSourceToken* first = headingStart(
+                this, {InheritanceTokens.empty() ? nullptr : InheritanceTokens.front(),
+                       ConstructorToken, MapOrderToken, MethodKindToken}))
             first->setpp_linebreakbefore(1);
     if (TSourceToken* begin = rawAt(this, 1)) begin->setpp_linebreakbefore(1);
     if (ExceptionToken != nullptr) ExceptionToken->setpp_linebreakbefore(1);

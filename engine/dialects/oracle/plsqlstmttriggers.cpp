@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
@@ -283,6 +284,8 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
     }
     if (BlockBody != nullptr)
         if (const int r = BlockBody->DoParseStatement(this); r != 0) result = r;
+    if (CompoundBody != nullptr)
+        if (const int r = CompoundBody->DoParse(this); r != 0) result = r;
     if (WhenNode != nullptr) bindExpression(WhenNode->Node1, this, elplsqlexpr);
     if (CallStmt) {
         // The grammar captures CALL as a stand-in; the CALL class takes its tokens over and is
@@ -322,6 +325,7 @@ WideString TKxPlsql_Trigger::GetAsText() {
         text = PPAddLinebreak(text) + indent + when;
     }
     if (BlockBody != nullptr) text = PPAddLinebreak(text) + BlockBody->GetAsText();
+    if (CompoundBody != nullptr) text = PPAddLinebreak(text) + CompoundBody->GetAsText();
     if (CallStmt) {
         // The CALL's own text runs to the end of the unit when no ";" ends it.
         WideString call = CallStmt->GetAsText();
@@ -351,6 +355,7 @@ void TKxPlsql_Trigger::Iterate(TKxVisitorAbs* visitor) {
             visit(WhenNode->Token3, visitor);
         }
         visit(BlockBody, visitor);
+        visit(CompoundBody, visitor);
         if (CallStmt) CallStmt->Iterate(visitor);
         visit(SemicolonToken, visitor);
         visitor->PostExecute(this);
@@ -384,7 +389,114 @@ void TKxPlsql_Trigger::p3_subnode() {
     if (WhenNode != nullptr && WhenNode->Node1 != nullptr)
         WhenNode->Node1->ppv3(this, false, 0, 0, WhenNode->Token1, elUnknown);
     if (BlockBody != nullptr) BlockBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
+    if (CompoundBody != nullptr) CompoundBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
     if (CallStmt) CallStmt->ppv3(this, true, 0, 0, nullptr, elUnknown);
+}
+
+// ---- Compound trigger body -------------------------------------------------------------------
+
+// COMPOUND TRIGGER
+//   g_count NUMBER := 0;
+//   BEFORE EACH ROW IS
+//   BEGIN
+//       ...
+//   END BEFORE EACH ROW;
+// END t;
+int TKxPlsql_CompoundTriggerBody::DoParse(TCustomSqlStatement* statement) {
+    TKxPlsql_Node::DoParse(statement);
+    int result = 0;
+    markKeyword(rawAt(this, 0));
+    if (Declarations != nullptr && Declarations->DoParse(statement) != 0) result = 1;
+    if (Sections != nullptr)
+        for (TKxVisitedAbs* item : Sections->Items)
+            if (auto* section = dynamic_cast<TKxPlsql_TimingPointSection*>(item))
+                if (section->DoParse(statement) != 0) result = 1;
+    return result;
+}
+
+WideString TKxPlsql_CompoundTriggerBody::GetAsText() {
+    WideString text = textOf(rawAt(this, 0)) + DmChars + textOf(rawAt(this, 1));
+    WideString inner = Declarations != nullptr ? Declarations->GetAsText() : WideString();
+    if (Sections != nullptr)
+        for (TKxVisitedAbs* item : Sections->Items)
+            if (TKx_Node* section = item != nullptr ? item->AsKxNode() : nullptr) {
+                if (!inner.empty()) inner = PPAddLinebreak(inner);
+                inner += section->GetAsText();
+            }
+    if (!inner.empty()) appendIndented(text, inner, gFmtOpt->IdentLen);
+    text = PPAddLinebreak(text) + textOf(rawAt(this, 2));
+    if (EndLabel != nullptr) text += DmChars + EndLabel->AsText;
+    return text;
+}
+
+void TKxPlsql_CompoundTriggerBody::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(rawAt(this, 0), visitor);
+        visit(rawAt(this, 1), visitor);
+        visit(Declarations, visitor);
+        if (Sections != nullptr)
+            for (TKxVisitedAbs* item : Sections->Items) visit(item->AsKxNode(), visitor);
+        visit(rawAt(this, 2), visitor);
+        visit(EndLabel, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxPlsql_CompoundTriggerBody::p3_linebreak() {
+    if (TSourceToken* end = rawAt(this, 2)) end->setpp_linebreakbefore(1);
+}
+
+// The sections stand where the declarations do, one empty line apart.
+void TKxPlsql_CompoundTriggerBody::p3_subnode() {
+    const int32_t indent = gFmtOpt->BEStyle_BlockIndentSize;
+    if (Declarations != nullptr) Declarations->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (Sections == nullptr) return;
+    for (std::size_t i = 0; i < Sections->Items.size(); ++i) {
+        auto* section = dynamic_cast<TKxPlsql_TimingPointSection*>(Sections->Items[i]);
+        if (section == nullptr) continue;
+        section->ppv3(this, true, indent, indent, nullptr, elUnknown);
+        if (i + 1 < Sections->Items.size() && section->SemicolonToken != nullptr &&
+            RunInsertBlankLineInBatchSqls())
+            section->SemicolonToken->setpp_linebreakafter(2);
+    }
+}
+
+int TKxPlsql_TimingPointSection::DoParse(TCustomSqlStatement* statement) {
+    TKxPlsql_Node::DoParse(statement);
+    for (int i = 0; i < rawCount(this); ++i) markKeyword(rawAt(this, i));
+    for (TSourceToken* t : EndWords) markKeyword(t);
+    return Body != nullptr && Body->DoParseStatement(statement) != 0 ? 1 : 0;
+}
+
+WideString TKxPlsql_TimingPointSection::GetAsText() {
+    WideString text;
+    for (int i = 0; i < rawCount(this); ++i) {
+        if (i > 0) text += DmChars;
+        text += textOf(rawAt(this, i));
+    }
+    if (Body != nullptr) text = PPAddLinebreak(text) + Body->GetAsText();
+    for (TSourceToken* t : EndWords) text += DmChars + t->AsText;
+    return text + textOf(SemicolonToken);
+}
+
+void TKxPlsql_TimingPointSection::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (int i = 0; i < rawCount(this); ++i) visit(rawAt(this, i), visitor);
+        visit(Body, visitor);
+        for (TSourceToken* t : EndWords) visit(t, visitor);
+        visit(SemicolonToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxPlsql_TimingPointSection::p3_linebreak() {
+    if (SemicolonToken != nullptr) SemicolonToken->setpp_spacebefore(0);
+}
+
+void TKxPlsql_TimingPointSection::p3_subnode() {
+    if (Body != nullptr) Body->ppv3(this, true, 0, 0, nullptr, elUnknown);
 }
 
 }  // namespace zant

@@ -8,6 +8,8 @@
 // token-stretch nodes that of TKxSimpleNode.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 
@@ -291,6 +293,13 @@ public:
     /// second after NOT; nullptr when not written.
     TKx_DummyNode* FinalClause = nullptr;
     TKx_DummyNode* InstantiableClause = nullptr;
+    /// NOT INSTANTIABLE NOT FINAL: the INSTANTIABLE clause stands first in the text.
+    bool InstantiableFirst = false;
+    /// The FINAL and INSTANTIABLE clauses in the order of the text.
+    std::array<TKx_DummyNode*, 2> PropertyClauses() const {
+        if (InstantiableFirst) return {InstantiableClause, FinalClause};
+        return {FinalClause, InstantiableClause};
+    }
     /// TKxPlsql_AttributeDatatype items; each after the first carries its ",".
     TKx_List* Attributes = nullptr;
     /// TKxPlsql_ElementSpec items; each after the first carries its ",".

@@ -108,8 +108,11 @@ TEST_F(KxText, ConvertSpaceToTab) {
 
 TEST(KxTextLines, RemoveSpaceAtBeginOfEachLine) {
     EXPECT_EQ(show(removeSpaceAtBeginOfEachLine(u"  one", 2)), show(u"  one"));
+    // One cut for all later lines, no deeper than the least indented: their shape stays.
     EXPECT_EQ(show(removeSpaceAtBeginOfEachLine(u"/* a\r\n     b\n\t c */\r\n", 3)),
-              show(u"/* a\r\n  b\r\nc */"));
+              show(u"/* a\r\n   b\r\nc */"));
+    EXPECT_EQ(show(removeSpaceAtBeginOfEachLine(u"/* BEGIN\n  IF x\n    SET y\nEND */", 1)),
+              show(u"/* BEGIN\r\n  IF x\r\n    SET y\r\nEND */"));
     Script s(u"x    /* a\r\n     b */\r\n  /* c\r\n    d */");
     EXPECT_EQ(show(removeSpaceAtBeginOfEachLineInToken(s.find(u"/* a\r\n     b */"))),
               show(u"/* a\r\n b */"));

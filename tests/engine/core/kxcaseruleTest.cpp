@@ -288,13 +288,23 @@ TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
         {"field-alias", "total", ttIdentifier, ttObjFieldAlias, DbVMssql, 0, "TOTAL"},
         {"table-alias", "O", ttIdentifier, ttObjTableAlias, DbVMssql, 0, "o"},
         {"alias", "X", ttIdentifier, ttObjAlias, DbVMssql, 0, "x"},
-        {"quoted", "\"my col\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"MY COL\""},
-        {"quoted-non-ascii", "\"größe \"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"GRÖßE \""},
-        {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[ORDERS]"},
-        // A quoted name follows the option for quoted names only, not the column option.
-        {"quoted-field", "[order_id]", ttDBString, ttObjField, DbVMssql, 0, "[ORDER_ID]"},
-        {"quoted-alias", "[x]", ttDBString, ttObjAlias, DbVMssql, 0, "[X]"},
-        {"quoted-prefix", "\"tmp_x\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"TMP_X\""},
+        // A quoted name keeps its spelling under every option, the one for quoted names too,
+        // whatever class a statement gave its token.
+        {"quoted", "\"my col\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"my col\""},
+        {"quoted-non-ascii", "\"größe \"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"größe \""},
+        {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[orders]"},
+        {"quoted-field", "[order_id]", ttDBString, ttObjField, DbVMssql, 0, "[order_id]"},
+        {"quoted-alias", "[x]", ttDBString, ttObjAlias, DbVMssql, 0, "[x]"},
+        {"quoted-prefix", "\"tmp_x\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"tmp_x\""},
+        {"quoted-as-identifier", "\"b2\"", ttIdentifier, ttObjField, DbVOracle, 0, "\"b2\""},
+        {"quoted-as-keyword-oracle", "\"Two\"", ttKeyWord, ttObjUnknown, DbVOracle, 0,
+         "\"Two\""},
+        {"backquoted", "`Orders`", ttIdentifier, ttObjTable, DbVMysql, 0, "`Orders`"},
+        {"bracketed-type", "[int]", ttIdentifier, ttObjDataType, DbVMssql, 0, "[int]"},
+        // A method name keeps its spelling (the grammars mark it).
+        {"method", "STGeomFromText", ttIdentifier, ttObjFunction, DbVMssql, 4, "STGeomFromText"},
+        {"method-oracle", "myMethod", ttIdentifier, ttObjFunction, DbVOracle, 4, "myMethod"},
+        {"method-unknown-kind", "ToString", ttIdentifier, ttObjUnknown, DbVMssql, 4, "ToString"},
         // A bracketed name called as a method keeps its letters:  T.C.[query]('.')
         {"quoted-function", "[Query]", ttDBString, ttObjFunction, DbVMssql, 0, "[Query]"},
         {"quoted-keyword", "[Select]", ttKeyWord, ttObjUnknown, DbVMssql, 0, "[Select]"},
@@ -341,13 +351,20 @@ TEST_F(CaseRuleTest, CasemodifyEnclosesIdentifiersInBrackets) {
 
     EXPECT_EQ(caseOf("customer", ttIdentifier, ttObjTable), "[CUSTOMER]");
     EXPECT_EQ(caseOf("name", ttIdentifier, ttObjUnknown), "[NAME]");
-    EXPECT_EQ(caseOf("[name]", ttIdentifier, ttObjUnknown), "[NAME]");  // already bracketed
+    EXPECT_EQ(caseOf("[name]", ttIdentifier, ttObjUnknown), "[name]");  // already bracketed
     // A name from the mapping file and a prefixed name are not enclosed.
     EXPECT_EQ(caseOf("ORDERS", ttIdentifier, ttObjTable), "Orders");
     EXPECT_EQ(caseOf("tmp_x", ttIdentifier, ttObjTable), "tmp_x");
     // Quoted names and functions never get brackets.
     EXPECT_EQ(caseOf("\"q\"", ttDQString, ttObjUnknown), "\"q\"");
     EXPECT_EQ(caseOf("f", ttIdentifier, ttObjFunction), "F");
+    // Only the dialects that read [name] as a quoted name get brackets: the others would
+    // reject [a].[b].
+    const std::pair<TDbVendor, const char*> dialects[] = {
+        {DbVGeneric, "[NAME]"}, {DbVAccess, "[NAME]"}, {DbVOracle, "NAME"},
+        {DbVMysql, "NAME"},     {DbVDB2, "NAME"},      {DbVMdx, "NAME"}};
+    for (const auto& [vendor, written] : dialects)
+        EXPECT_EQ(caseOf("name", ttIdentifier, ttObjUnknown, vendor), written) << vendor;
 }
 
 TEST_F(CaseRuleTest, CasemodifyUsesTheMappingFile) {

@@ -388,6 +388,23 @@ TEST_F(OptionsFile, ValueWordsAndNumbers) {
     }
 }
 
+TEST_F(OptionsFile, UnreadableHighlighterNumbersAreNamed) {
+    TKxFmtOpt o;
+    const int32_t colour = o.HighlighterAttributes[sfkIdentifer]->Foreground;
+    const WideString path = write("highlighter.ini",
+                                  "[highlighter]\nfontname=Mono\nfontsize=big\n"
+                                  "Identifer_Foreground=red\nFunction_Style=1\nOther=x\n");
+    ASSERT_EQ(o.ReadConfigFromFile(path), 0);
+    std::vector<std::string> problems;
+    for (const WideString& p : o.ConfigProblems) problems.push_back(u8(p));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "the value \"big\" of key \"fontsize\" cannot be read",
+                            "the value \"red\" of key \"Identifer_Foreground\" cannot be read"}));
+    // The unreadable values leave their options as they were; the readable ones are read.
+    EXPECT_EQ(o.HighlighterAttributes[sfkIdentifer]->Foreground, colour);
+    EXPECT_EQ(o.HighlighterAttributes[sfkFunction]->GetStyleFromInt(), 1);
+}
+
 TEST_F(OptionsFile, TextsAreReadUnchanged) {
     TKxFmtOpt o;
     const WideString path =

@@ -525,10 +525,29 @@ TEST_F(NodeWriter, LongCommentsFollowTheirColumnWithoutChangingTheToken) {
     s[0]->ColumnNo = 5;
     writer.p3_outputsql(s[0], s[0], ofSql);
     EXPECT_EQ(show(text), "    /* a<CR><LF>b */");
-    Script left(u"/* a\r\n   b\r\n x\r\nc */");
-    left[0]->ColumnNo = 3;
-    writer.p3_outputsql(left[0], left[0], ofSql);
-    EXPECT_EQ(show(text), "/* a<CR><LF> b<CR><LF>x<CR><LF>c */");
+    // Moving left, every later line moves by one amount: no more than the least indented line
+    // has blanks, so the lines keep their indentation relative to each other.
+    struct Left {
+        const char16_t* comment;
+        int32_t column;
+        const char* written;
+    };
+    const Left lefts[] = {
+        {u"/* a\r\n   b\r\n x\r\nc */", 3, "/* a<CR><LF>   b<CR><LF> x<CR><LF>c */"},
+        {u"/* c1\r\n      second\r\n         third */", 29,
+         "/* c1<CR><LF>second<CR><LF>   third */"},
+        {u"/* c1\r\n      second\r\n         third */", 4,
+         "/* c1<CR><LF>   second<CR><LF>      third */"},
+        // A line of blanks only does not hold the others back.
+        {u"/* c1\r\n\r\n      second\r\n        third */", 29,
+         "/* c1<CR><LF><CR><LF>second<CR><LF>  third */"},
+    };
+    for (const Left& l : lefts) {
+        Script left(l.comment);
+        left[0]->ColumnNo = l.column;
+        writer.p3_outputsql(left[0], left[0], ofSql);
+        EXPECT_EQ(show(text), l.written) << l.column;
+    }
 
     // A string of formatted SQL is re-indented too, an ordinary one is not.
     Script t(u"'a\r\nb'");

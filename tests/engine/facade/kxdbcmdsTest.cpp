@@ -123,8 +123,8 @@ TEST(KxSqlCmds, TablesHaveTheirRowsAndRebuildAlike) {
     cmds.InitMdxCmds();
     EXPECT_EQ(cmds.MssqlCmdCount, 214);
     EXPECT_EQ(cmds.AccessCmdCount, 211);
-    EXPECT_EQ(cmds.OracleCmdCount, 151);
-    EXPECT_EQ(cmds.MySQLCmdCount, 143);
+    EXPECT_EQ(cmds.OracleCmdCount, 153);
+    EXPECT_EQ(cmds.MySQLCmdCount, 144);
     EXPECT_EQ(cmds.DB2CmdCount, 117);
     EXPECT_EQ(cmds.MdxCmdCount, 39);
     cmds.InitDB2Cmds();
@@ -299,6 +299,9 @@ const MatchCase kMatchCases[] = {
      sstMySQLSetTransaction},
     {"mysql-3.set-password", MySQL, "SET#325 PASSWORD = x", sstMySQLSetPassword},
     {"mysql-3.set-password-lower", MySQL, "SET#325 password = x", sstMySQLSetPassword},
+    {"mysql-4.alter-table", MySQL, "ALTER#426 TABLE t ADD c INT", sstAlterTable},
+    {"mysql-4.alter-ignore-table", MySQL, "ALTER#426 IGNORE TABLE t ADD c INT", sstAlterTable},
+    {"mysql-4.alter-ignore-table-lower", MySQL, "ALTER#426 ignore table t ADD c INT", sstAlterTable},
     // DB2.
     {"db2-1.create-function", DB2, "CREATE#307 FUNCTION f", sstDb2Createfunction},
     {"db2-1.create-function-mapping", DB2, "CREATE#307 FUNCTION MAPPING m",

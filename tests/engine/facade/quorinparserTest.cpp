@@ -296,11 +296,49 @@ TEST(QuorinParser, TokenizerEvents) {
     EXPECT_EQ(p.GetSourceTokenList()->Count(), 4);
 }
 
+// RemoveLinebreakBeforeParse joins the lines only where every token and statement reads as
+// before: never after a line comment, inside a literal or comment, next to a batch separator, a
+// SQL*Plus command line, a DELIMITER line or a DB2 line continuation.
+TEST(QuorinParser, JoinedLinesKeepEveryToken) {
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char16_t* script;
+        const char* tokens;  ///< the tokens of the joined text, line breaks as \r\n
+    };
+    const Case cases[] = {
+        {"join-1.plain", DbVMssql, u"select a\nfrom t\nwhere b = 1",
+         "[select][ ][a][ ][from][ ][t][ ][where][ ][b][ ][=][ ][1][][\\r\\n]"},
+        {"join-2.line-comment", DbVMssql, u"select a\nfrom t -- c\nwhere b = 1",
+         "[select][ ][a][ ][from][ ][t][ ][-- c][\\r\\n][where][ ][b][ ][=][ ][1][][\\r\\n]"},
+        {"join-3.go", DbVMssql, u"select 1\nGO\nselect 2",
+         "[select][ ][1][\\r\\n][GO][\\r\\n][select][ ][2][][\\r\\n]"},
+        {"join-4.literal", DbVMssql, u"select 'a\n  b'\nfrom t",
+         "[select][ ]['a\n  b'][ ][from][ ][t][][\\r\\n]"},
+        {"join-5.block-comment", DbVMssql, u"select /* a\n  b */ 1\nfrom t",
+         "[select][ ][/* a\n  b */][ ][1][ ][from][ ][t][][\\r\\n]"},
+        {"join-6.sqlplus", DbVOracle, u"set echo on\nselect 1\nfrom dual;\n/\nselect 2 from dual;",
+         "[set][ ][echo][ ][on][\\r\\n][select][ ][1][ ][from][ ][dual][;][\\r\\n][/][\\r\\n]"
+         "[select][ ][2][ ][from][ ][dual][;][][\\r\\n]"},
+        {"join-7.delimiter", DbVMysql, u"DELIMITER $$\nselect 1$$\nDELIMITER ;\nselect 2;",
+         "[DELIMITER][ ][$$][\\r\\n][select][ ][1][$$][\\r\\n][DELIMITER][ ][;][\\r\\n][select][ ][2][;][][\\r\\n]"},
+        {"join-8.mysql-hash", DbVMysql, u"select a # c\nfrom t;",
+         "[select][ ][a][ ][# c][\\r\\n][from][ ][t][;][][\\r\\n]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->RemoveLinebreakBeforeParse = true;
+        auto p = tokenize(c.script, c.vendor);
+        EXPECT_EQ(dump(*p), c.tokens);
+    }
+}
+
 TEST(QuorinParser, LineOptions) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->RemoveLinebreakBeforeParse = true;
     auto p = tokenize(u"select a\r\nfrom t");
-    EXPECT_EQ(dump(*p), "[select][ ][a][ ][from][ ][t][\\r\\n]");
+    EXPECT_EQ(dump(*p), "[select][ ][a][ ][from][ ][t][][\\r\\n]");
     gFmtOpt->RemoveLinebreakBeforeParse = false;
     gFmtOpt->TrimQuotedCharOfEachLine = true;
     gFmtOpt->QuotedCharOfEachLine = u'"';

@@ -453,8 +453,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     }
 
     // Where the split reads the lines, the same tokens on other lines are a difference: the
-    // count of a GO moved off its line, a ";WITH" after GO taken apart, a procedure call that no
-    // longer begins its line.
+    // count of a GO moved off its line, a ";WITH" after GO taken apart.
     const struct {
         const char* id;
         const char* script;
@@ -470,8 +469,9 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         {"lines.with-taken-apart",
          "select a from t\nGO\n;WITH c AS (select 1 AS x) select x from c",
          "SELECT a FROM t\nGO\n;\nWITH c AS (SELECT 1 AS x) SELECT x FROM c", "(3,1);"},
-        {"lines.call-begins-line", "select 1\nsp_who", "SELECT 1\n  sp_who", nullptr},
-        {"lines.call-in-a-line", "select 1\nsp_who", "SELECT 1 sp_who", "(2,1)Sp_who"},
+        {"lines.call-begins-line", "select 1;\nsp_who", "SELECT 1;\n  sp_who", nullptr},
+        // Inside a statement an sp_ word is a name wherever its line is: no call, no new start.
+        {"lines.name-in-a-line", "select 1\nsp_who", "SELECT 1 sp_who", nullptr},
     };
     for (const auto& c : lines) {
         SCOPED_TRACE(c.id);
@@ -523,9 +523,16 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     gFmtOpt->SetCompactMode(cpmNone);
 
-    // A layout step that changes the SQL itself (a semicolon added) skips the check.
+    // A layout step that changes the SQL itself (a semicolon added, names in brackets) skips the
+    // check; a label is never put in brackets.
     gFmtOpt->SetaddMissingSemicolon(true);
     EXPECT_EQ(format("checkpoint\ncheckpoint"), "CHECKPOINT;\n\nCHECKPOINT;");
+    EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    gFmtOpt->SetaddMissingSemicolon(false);
+    gFmtOpt->SetencloseIdentifierWithBrackets(true);
+    EXPECT_EQ(format("select a from t\nlbl:\nselect b from u"),
+              "SELECT [a]\nFROM   [t]\n\nlbl:\n\nSELECT [b]\nFROM   [u]");
     EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
 }
@@ -763,6 +770,12 @@ TEST_F(FormatDriver, SetStatementsFollowEachOtherWithoutEmptyLines) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(format(c.script), c.expected);
     }
+    // Empty lines kept as they stood still leave none between the SETs: a token already ended
+    // by one line break keeps it.
+    gFmtOpt->SetEmptyLines(eloPreserve);
+    EXPECT_EQ(format("set @a = 1\n\n\nset @b = 2\n\n\ncheckpoint"),
+              "SET @a = 1\nSET @b = 2\n\n\nCHECKPOINT");
+    gFmtOpt->SetEmptyLines(eloRemove);
     gFmtOpt->SetNoEmptyLinesBetweenMultiSetStmts(false);
     EXPECT_EQ(format(script),
               "SET @a = 1\n\nSET @b = 2\n\nDECLARE @c INT\n\nDECLARE @d INT\n\nCHECKPOINT");

@@ -383,4 +383,46 @@ TEST(LetterCase, SubprogramHeadingsEverywhere) {
     EXPECT_NE(first.find("  PROCEDURE q(\n"), std::string::npos) << first;
 }
 
+/// Every letter-case option, quoted names too, set to `option`.
+void caseEverything(TCaseOption option) {
+    TKxFmtOpt& o = *gFmtOpt;
+    for (auto set : {&TKxFmtOpt::Setcase_keywords, &TKxFmtOpt::Setcase_identifier,
+                     &TKxFmtOpt::Setcase_funcname, &TKxFmtOpt::Setcase_builtinfunc,
+                     &TKxFmtOpt::Setcase_datatype, &TKxFmtOpt::Setcase_table_name,
+                     &TKxFmtOpt::Setcase_column_name, &TKxFmtOpt::Setcase_alias_name,
+                     &TKxFmtOpt::Setcase_column_alias, &TKxFmtOpt::Setcase_quoted_identifier})
+        (o.*set)(option);
+}
+void upperEverything() { caseEverything(coUppercase); }
+void lowerEverything() { caseEverything(coLowercase); }
+
+// Quoted names and method names are spelled as written under every case option, in every
+// dialect: their letter case is part of what they name.
+TEST(LetterCase, QuotedAndMethodNamesKeepTheirSpelling) {
+    const char* const oracleDdl =
+        "create view \"V\" (\"A1\",\"b2\") as select 1, 2 from dual;\n"
+        "create table t (a clob) lob (\"Two\") store as (tablespace x);\n"
+        "select f(x).myMethod(1) from dual;\n";
+    const char* const tsql =
+        "select c.STDistance(d), geography::STGeomFromText('POINT(1 1)', 4326), "
+        "h.GetAncestor(1).ToString(), [Col] from t;\n";
+    std::vector<Case> cases;
+    for (void (*options)() : {upperEverything, lowerEverything, noOptions}) {
+        cases.push_back({"oracle", DbVOracle, options, oracleDdl,
+                         {"\"V\"\n(\"A1\", \"b2\")", "(\"Two\")", ".myMethod(1)"},
+                         {"\"B2\"", "\"TWO\"", "\"two\"", "\"v\""}});
+        cases.push_back({"tsql", DbVMssql, options, tsql,
+                         {".STDistance(", "::STGeomFromText(", ".GetAncestor(1).ToString()",
+                          "[Col]"},
+                         {}});
+        cases.push_back({"mysql", DbVMysql, options,
+                         "select `MyCol` from `Orders` where \"Ab\" = 'Cd';\n",
+                         {"`MyCol`", "`Orders`", "\"Ab\"", "'Cd'"},
+                         {}});
+        cases.push_back({"db2", DbVDB2, options, "select \"MyCol\" from \"Orders\";\n",
+                         {"\"MyCol\"", "\"Orders\""}, {}});
+    }
+    expectCases(cases);
+}
+
 }  // namespace

@@ -100,6 +100,57 @@ TEST_F(ExprTest, WhereOperandThatIsNoConditionDependsOnTheDialect) {
     }
 }
 
+// A comparison over a comparison is an error where the dialect has no truth values to compare;
+// MySQL compares them as numbers: a = (b = c), (a < b) = c and (a BETWEEN 1 AND 2) = 3 are
+// valid there.
+TEST_F(ExprTest, ChainedComparisonDependsOnTheDialect) {
+    enum Shape { RightNested, LeftNested, BetweenLeft };
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        Shape shape;
+        bool isError;
+    };
+    const Case cases[] = {
+        {"chain-1.right.mssql", DbVMssql, RightNested, true},
+        {"chain-1.right.oracle", DbVOracle, RightNested, true},
+        {"chain-1.right.db2", DbVDB2, RightNested, true},
+        {"chain-1.right.mysql", DbVMysql, RightNested, false},
+        {"chain-2.left.mssql", DbVMssql, LeftNested, true},
+        {"chain-2.left.mysql", DbVMysql, LeftNested, false},
+        {"chain-3.between.oracle", DbVOracle, BetweenLeft, true},
+        {"chain-3.between.mysql", DbVMysql, BetweenLeft, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(u"a = b = c");
+        TKxCustomExpression* a = leaf(s.find(u"a"));
+        TKxCustomExpression* b = leaf(s.find(u"b"));
+        TKxCustomExpression* cc = leaf(s.find(u"c"));
+        TSourceToken* first = s.find(u"=");
+        TSourceToken* second = s[6];
+        TKxCustomExpression* outer = nullptr;
+        switch (c.shape) {
+            case RightNested:
+                outer = bin(Expr_Comparison, a, first, bin(Expr_Comparison, b, second, cc));
+                break;
+            case LeftNested:
+                outer = bin(Expr_Comparison, bin(Expr_Comparison, a, first, b), second, cc);
+                break;
+            case BetweenLeft:
+                outer = bin(Expr_Comparison, bin(Expr_Between, a, first, b), second, cc);
+                break;
+        }
+        outer->SetDBVendor(c.vendor);
+        TCustomSqlStatement stmt(c.vendor);
+        outer->doParse(&stmt, elWhere, true, nullptr);
+        if (c.isError)
+            EXPECT_EQ(errorTexts(stmt), std::vector<std::string>{"SQL command not property ended@="});
+        else
+            EXPECT_EQ(errorTexts(stmt), std::vector<std::string>{});
+    }
+}
+
 TEST_F(ExprTest, SemanticErrorsAreReportedOnceAtTheirToken) {
     TCustomSqlStatement stmt(DbVMssql);
     {

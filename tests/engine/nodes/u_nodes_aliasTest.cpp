@@ -154,6 +154,26 @@ TEST_F(AttrList, OwnershipOfTheItems) {
     EXPECT_EQ(owning.Count(), 1);
 }
 
+TEST_F(AttrList, NamesFromAList) {
+    TKx_List list;
+    TKx_AttrList names(false);
+    TKx_listToTKx_AttrList(&list, &names);  // an empty list adds nothing
+    TKx_listToTKx_AttrList(nullptr, &names);
+    EXPECT_EQ(names.Count(), 0);
+    TKx_Attr a, b;
+    TKx_Node other;
+    list.Add(&a);
+    list.Add(&other);  // not a name: left out
+    list.Add(&b);
+    TKx_Attr before;
+    names.Add(&before);
+    TKx_listToTKx_AttrList(&list, &names);
+    ASSERT_EQ(names.Count(), 3);
+    EXPECT_EQ(names.GetAttr(0), &before);
+    EXPECT_EQ(names.GetAttr(1), &a);
+    EXPECT_EQ(names.GetAttr(2), &b);
+}
+
 TEST_F(AttrList, EnumeratorTextAndTypes) {
     TKx_AttrList empty(false);
     EXPECT_FALSE(empty.GetEnumerator()->MoveNext());

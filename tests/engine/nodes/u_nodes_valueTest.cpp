@@ -2,6 +2,8 @@
 // enumerator; the inspected-object record.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/u_nodes_value.h"
@@ -56,6 +58,44 @@ TEST(ValueList, ExtractAndOwnership) {
     owning.ClearAndFree();
     EXPECT_TRUE(owning.OwnsObjects());
     owning.Add(new TKxValue());
+}
+
+TEST(Value, LiteralMakersAndReaders) {
+    struct Case {
+        const char* id;
+        TKxValue* (*make)(TSourceToken*);
+        const char16_t* text;  ///< nullptr: no token
+        int64_t integer;
+        double number;
+    };
+    const Case cases[] = {
+        {"integer", makeInteger, u"42", 42, 42.0},
+        {"integer-negative", makeInteger, u"-7", -7, -7.0},
+        {"integer-no-token", makeInteger, nullptr, 0, 0.0},
+        {"integer-not-a-number", makeInteger, u"4x", 0, 0.0},
+        {"float", makeFloat, u"2.5", 0, 2.5},  // intVal reads no float
+        {"string", makeString, u"12", 12, 12.0},
+        {"string-word", makeString, u"abc", 0, 0.0},
+        {"string-not-ascii", makeString, u"\u0661", 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TSourceToken token;
+        if (c.text != nullptr) token.AsText = c.text;
+        std::unique_ptr<TKxValue> value(c.make(c.text != nullptr ? &token : nullptr));
+        EXPECT_EQ(value->SourceToken, c.text != nullptr ? &token : nullptr);
+        EXPECT_EQ(intVal(value.get()), c.integer);
+        EXPECT_EQ(floatVal(value.get()), c.number);
+        EXPECT_EQ(strVal(value.get()), c.text != nullptr ? WideString(c.text) : WideString());
+    }
+    EXPECT_EQ(std::unique_ptr<TKxValue>(makeInteger(nullptr))->NodeTag, T_Integer);
+    EXPECT_EQ(intVal(nullptr), 0);
+    TKxValue other;  // no literal tag
+    TSourceToken five;
+    five.AsText = u"5";
+    other.SetSourceToken(&five);
+    EXPECT_EQ(intVal(&other), 0);
+    EXPECT_EQ(floatVal(&other), 0.0);
 }
 
 TEST(InspectDBObj, TokensAreNotOwned) {

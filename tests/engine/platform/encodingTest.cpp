@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/kxerror.h"
+#include "core/kxbasetype.h"  // EnumName, for readable traces
 #include "platform/encoding.h"
 #include "platform/widestring.h"
 

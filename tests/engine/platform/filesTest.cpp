@@ -140,4 +140,27 @@ TEST(Files, XdgFolders) {
     }
 }
 
+TEST(Files, XdgDataFolders) {
+    const struct {
+        const char* id;
+        const char* dataHome;
+        const char* dataDirs;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"defaults", nullptr, nullptr,
+         {"/home/u/.local/share/vorlan/", "/usr/local/share/vorlan/", "/usr/share/vorlan/"}},
+        {"from-variables", "/d", "/a:/b/", {"/d/vorlan/", "/a/vorlan/", "/b/vorlan/"}},
+        {"relative-and-empty-skipped", "rel", "x::/a", {"/home/u/.local/share/vorlan/", "/a/vorlan/"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ScopedEnv home("HOME", "/home/u");
+        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnv dataDirs("XDG_DATA_DIRS", c.dataDirs);
+        std::vector<std::string> folders;
+        for (const auto& f : DataFolders()) folders.push_back(f.lexically_normal().string());
+        EXPECT_EQ(folders, c.expected);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/tempfolder.h"
+#include "core/kxbasetype.h"  // EnumName, for readable traces
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/widecase.h"

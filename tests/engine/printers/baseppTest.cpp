@@ -270,7 +270,7 @@ TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
             gFmtOpt->InitDefaultConfig();
             gFmtOpt->UseTab = useTab;
             gFmtOpt->TabSize = 4;
-            std::vector<std::string> fallbacks;
+            std::vector<SwapSeen> fallbacks;
             const std::string once = printedScript(
                 sql, DbVMssql, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
                     EXPECT_TRUE(s->Parsed);
@@ -278,13 +278,14 @@ TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
                         tokcompare::compare(inputPart(s), text, tokcompare::Dialect::Mssql);
                     EXPECT_TRUE(same.equal) << same.report;
                 });
-            for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+            for (const SwapSeen& f : fallbacks)
+            if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
             // The body is moved 30 levels in.
             EXPECT_NE(once.find(useTab ? std::string(15, '\t') + "PRINT 'x0'"
                                        : std::string(60, ' ') + "PRINT 'x0'"),
                       std::string::npos)
                 << once;
-            std::vector<std::string> again;
+            std::vector<SwapSeen> again;
             EXPECT_EQ(printedScript(once, DbVMssql, again), once);
         }
     }
@@ -333,7 +334,7 @@ TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
                 gFmtOpt->InitDefaultConfig();
                 gFmtOpt->UseTab = useTab;
                 gFmtOpt->TabSize = 4;
-                std::vector<std::string> fallbacks;
+                std::vector<SwapSeen> fallbacks;
                 const std::string once = printedScript(
                     sql, DbVMssql, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
                         EXPECT_TRUE(s->Parsed);
@@ -348,8 +349,9 @@ TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
                         EXPECT_NE(text.find(input.substr(from, to + 2 - from)), std::string::npos)
                             << text;
                     });
-                for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
-                std::vector<std::string> again;
+                for (const SwapSeen& f : fallbacks)
+            if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
+                std::vector<SwapSeen> again;
                 EXPECT_EQ(printedScript(once, DbVMssql, again), once);
             }
         }

@@ -1,10 +1,10 @@
-// The printers over every dialect's corpus. Each statement is printed (one without a printer
-// gives its own text) and the tests' own token comparison, which does not use the engine's
-// tokenizer, finds in it the tokens of the statement's part of the script: its words as written
-// and the comments that belong to it (those on the lines above its first word, and the one that
-// ends its last line), so that a comment at a statement boundary is printed once. No printer
-// falls back to its statement's own text, and printing the printed script again gives the same
-// text.
+// The printers over every dialect's corpus and valid scripts. Each statement is printed (one
+// without a printer gives its own text) and the tests' own token comparison, which does not use
+// the engine's tokenizer, finds in it the tokens of the statement's part of the script: its
+// words as written and the comments that belong to it (those on the lines above its first word,
+// and the one that ends its last line), so that a comment at a statement boundary is printed
+// once. No text is answered as written in place of a printed one unless its kind is listed with
+// its reason (printedsql.h), and printing the printed script again gives the same text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +31,7 @@ const CorpusDialect kDialects[] = {
     {"mysql", DbVMysql, tokcompare::Dialect::Mysql},
     {"db2", DbVDB2, tokcompare::Dialect::Db2},
     {"access", DbVAccess, tokcompare::Dialect::Access},
+    {"mdx", DbVMdx, tokcompare::Dialect::Mdx},
 };
 
 std::string readFile(const std::filesystem::path& path) {
@@ -41,8 +42,10 @@ std::string readFile(const std::filesystem::path& path) {
 TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
     int scripts = 0;
     for (const CorpusDialect& d : kDialects) {
+      for (const char* kind : {"corpus", "valid"}) {
         const std::filesystem::path folder =
-            std::filesystem::path(ZANT_TEST_DATA) / "corpus" / d.folder;
+            std::filesystem::path(ZANT_TEST_DATA) / kind / d.folder;
+        if (!std::filesystem::is_directory(folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".sql") continue;
             SCOPED_TRACE(entry.path().string());
@@ -50,7 +53,7 @@ TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
             FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
             const std::string script = readFile(entry.path());
-            std::vector<std::string> fallbacks;
+            std::vector<SwapSeen> fallbacks;
             const std::string once = printedScript(
                 script, d.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
                     const std::string input = inputPart(s);
@@ -59,10 +62,12 @@ TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
                                             << input << "\n--- printed ---\n"
                                             << text;
                 });
-            for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
-            std::vector<std::string> again;
+            for (const SwapSeen& f : fallbacks)
+            if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
+            std::vector<SwapSeen> again;
             EXPECT_EQ(printedScript(once, d.vendor, again), once);
         }
+      }
     }
     EXPECT_GT(scripts, 20);
 }

@@ -41,7 +41,7 @@ void expectEveryWordKept(const std::initializer_list<KeepCase>& cases) {
         FmtOptScope scope;
         gFmtOpt->InitDefaultConfig();
         if (c.options != nullptr) c.options();
-        std::vector<std::string> fallbacks;
+        std::vector<SwapSeen> fallbacks;
         int statements = 0;
         const std::string once = printedScript(
             c.sql, c.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
@@ -55,8 +55,9 @@ void expectEveryWordKept(const std::initializer_list<KeepCase>& cases) {
                                         << text;
             });
         EXPECT_GT(statements, 0);
-        for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
-        std::vector<std::string> again;
+        for (const SwapSeen& f : fallbacks)
+            if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
+        std::vector<SwapSeen> again;
         EXPECT_EQ(printedScript(once, c.vendor, again), once);
     }
 }
@@ -210,9 +211,10 @@ TEST(PrintersKeepEveryWord, ExecuteImmediateLaysOutItsStatementOnce) {
     const std::string script =
         "BEGIN\n  EXECUTE IMMEDIATE 'create table x (a int)';\n"
         "  EXECUTE IMMEDIATE 'begin\n  p(''y'');\nend;';\nEND;";
-    std::vector<std::string> fallbacks;
+    std::vector<SwapSeen> fallbacks;
     const std::string once = printedScript(script, DbVOracle, fallbacks);
-    for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+    for (const SwapSeen& f : fallbacks)
+            if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
     const auto in = tokcompare::tokenize(script, tokcompare::Dialect::Oracle);
     const auto out = tokcompare::tokenize(once, tokcompare::Dialect::Oracle);
     ASSERT_EQ(in.size(), out.size()) << once;
@@ -222,7 +224,7 @@ TEST(PrintersKeepEveryWord, ExecuteImmediateLaysOutItsStatementOnce) {
             unquoted(in[i].text), unquoted(out[i].text), tokcompare::Dialect::Oracle);
         EXPECT_TRUE(same.equal) << same.report << "\n" << once;
     }
-    std::vector<std::string> again;
+    std::vector<SwapSeen> again;
     EXPECT_EQ(printedScript(once, DbVOracle, again), once);
 }
 
@@ -318,7 +320,7 @@ TEST(PrintersKeepEveryWord, NestingAtTheGrammarsLimit) {
         SCOPED_TRACE(c.id);
         FmtOptScope scope;
         gFmtOpt->InitDefaultConfig();
-        std::vector<std::string> fallbacks;
+        std::vector<SwapSeen> fallbacks;
         const std::string once = printedScript(
             c.sql, c.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
                 EXPECT_TRUE(s->Parsed) << s->ClassName() << " does not parse";
@@ -326,7 +328,7 @@ TEST(PrintersKeepEveryWord, NestingAtTheGrammarsLimit) {
                     tokcompare::compare(inputPart(s), text, dialectOf(c.vendor));
                 EXPECT_TRUE(same.equal) << same.report;
             });
-        std::vector<std::string> again;
+        std::vector<SwapSeen> again;
         EXPECT_EQ(printedScript(once, c.vendor, again), once);
     }
 }

@@ -15,29 +15,29 @@
 namespace zant::testing {
 namespace {
 
-void givePrinters(TCustomSqlStatement* s);
+void giveMysqlPrinters(TCustomSqlStatement* s);
 
-void givePrinters(const TKxStatementList* list) {
-    for (int i = 0; list != nullptr && i < list->Count(); ++i) givePrinters(list->GetStatement(i));
+void giveMysqlPrinters(const TKxStatementList* list) {
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) giveMysqlPrinters(list->GetStatement(i));
 }
 
 // The routine and every statement of its body, however deep, get their printers.
-void givePrinters(TCustomSqlStatement* s) {
+void giveMysqlPrinters(TCustomSqlStatement* s) {
     if (s == nullptr) return;
     s->CreatePP();
-    if (auto* b = dynamic_cast<TMySQLBodyStmt*>(s)) givePrinters(b->Statements.get());
+    if (auto* b = dynamic_cast<TMySQLBodyStmt*>(s)) giveMysqlPrinters(b->Statements.get());
     if (auto* i = dynamic_cast<TMySQLIfStmt*>(s)) {
-        givePrinters(i->ThenStatements.get());
-        for (auto& branch : i->ElseIfStatements) givePrinters(branch.get());
-        givePrinters(i->ElseStatements.get());
+        giveMysqlPrinters(i->ThenStatements.get());
+        for (auto& branch : i->ElseIfStatements) giveMysqlPrinters(branch.get());
+        giveMysqlPrinters(i->ElseStatements.get());
     }
     if (auto* c = dynamic_cast<TMySQLCaseStmt*>(s)) {
-        for (auto& branch : c->WhenStatements) givePrinters(branch.get());
-        givePrinters(c->elseStatements.get());
+        for (auto& branch : c->WhenStatements) giveMysqlPrinters(branch.get());
+        giveMysqlPrinters(c->elseStatements.get());
     }
     if (auto* d = dynamic_cast<TMySQLDeclare*>(s)) {
-        givePrinters(d->CursorSelect.get());
-        givePrinters(d->HandlerStatement.get());
+        giveMysqlPrinters(d->CursorSelect.get());
+        giveMysqlPrinters(d->HandlerStatement.get());
     }
 }
 
@@ -49,7 +49,7 @@ std::string printedRoutine(const std::string& sql) {
     for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = p.statement(i);
         if (dynamic_cast<TMySQLRoutineStmt*>(s) == nullptr) continue;
-        givePrinters(s);
+        giveMysqlPrinters(s);
         return lf(s->GetAsPrettyText());
     }
     return "<no routine>";

@@ -172,6 +172,20 @@ TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
     });
 }
 
+TEST(ScriptExplorerTest, OracleCommentOnNamesItsTableAndColumn) {
+    // COMMENT ON TABLE names its table; COMMENT ON COLUMN its table and column, with the schema
+    // when one is written.
+    expectReports(DbVOracle, {
+        {"comment.table", "comment on table emp2 is 'x';", "Tables:|emp2|Fields:|"},
+        {"comment.schema-table", "comment on table hr.emp3 is 'x';",
+         "Tables:|hr.emp3|Fields:|schema:|hr|"},
+        {"comment.column", "comment on column emp.sal is 'y';", "Tables:|emp|Fields:|emp.sal|"},
+        {"comment.schema-column", "comment on column hr.emp4.sal is 'y';",
+         "Tables:|hr.emp4|Fields:|hr.emp4.sal|schema:|hr|"},
+        {"comment.operator", "comment on operator op1 is 'z';", "Tables:||Fields:|"},
+    });
+}
+
 TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
     expectReports(DbVMssql, {
         // The declared columns, and the names a computed column reads; not the constraints'

@@ -327,6 +327,35 @@ TEST(SelectStatement, RebuiltText) {
     }
 }
 
+TEST(SelectStatement, ClauseGetters) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        TDbVendor vendor;
+        WideString (TSelectSqlStatement::*getter)();
+        const char* text;
+    };
+    using S = TSelectSqlStatement;
+    const Case cases[] = {
+        {"select-list", "select a, b x from t", DbVMssql, &S::SelectClausePPText, "a,\nb x"},
+        {"from", "select a from t1, t2 u", DbVMssql, &S::GetFromClauseAsPrettyText, "t1,\nt2 u"},
+        {"order-by", "select a from t order by a desc, b", DbVMssql, &S::GetSortClauseAsPrettyText, "a DESC,\nb"},
+        {"into", "select a into #x from t", DbVMssql, &S::GetIntoClauseAsPrettyText, "#x"},
+        {"compute", "select a from t compute sum(a)", DbVMssql, &S::GetComputeClauseAsPrettyText, "COMPUTE SUM(a)\n"},
+        {"no-order-by", "select a from t", DbVMssql, &S::GetSortClauseAsPrettyText, ""},
+        {"optimize-for", "select a from t optimize for 5 rows", DbVDB2, &S::GetOptimizeForClauseText, "optimize for 5 rows"},
+        {"isolation", "select a from t with ur", DbVDB2, &S::GetIsolationClauseText, "with ur"},
+        {"isolation-keep-locks", "select a from t with rs use and keep exclusive locks", DbVDB2, &S::GetIsolationClauseText, "with rs use and keep exclusive locks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql, c.vendor);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(u8((q->*c.getter)()), crlf(c.text));
+    }
+}
+
 TEST(SelectStatement, WithClauseAfterASemicolon) {
     Parsed p("with c as (select a from t) select a from c");
     TSelectSqlStatement* q = p.query();

@@ -148,7 +148,7 @@ select xmlelement("invoice",
   join customers c on c.customer_id = i.customer_id;
 
 select xmlserialize(content x.doc as clob no indent) doc_text,
-       xmlroot(x.doc, version '1.0' standalone yes) rooted,
+       xmlroot(x.doc, version '1.0', standalone yes) rooted,
        xmlquery('/invoice/amount' passing x.doc returning content) amount_xml
   from invoice_docs x;
 

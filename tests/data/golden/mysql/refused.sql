@@ -3,5 +3,4 @@
 replace into t values (1, 'a');
 insert into t values (1) on duplicate key update a = 1;
 select a from t where b = 1;
-delete t1 from t1 join t2 on t1.id = t2.id;
 drop table db.t;

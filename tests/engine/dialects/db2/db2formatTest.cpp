@@ -20,10 +20,9 @@ using namespace zant;
 
 namespace {
 
-/// The formatted text of `sql` with the default options (lines joined by LF); `errors` gets the
-/// run's result (the error count).
-std::string format(const char* sql, int& errors) {
-    zant::testing::FmtOptScope scope;
+/// The formatted text of `sql` with the options as they are (lines joined by LF); `errors` gets
+/// the run's result (the error count).
+std::string formatWithOptions(const char* sql, int& errors) {
     TQuorinParser p(DbVDB2);
     TWideStringList lines;
     lines.SetText(FromUtf8(sql));
@@ -33,6 +32,13 @@ std::string format(const char* sql, int& errors) {
     const TWideStringList& text = p.GetFormattedSqlText();
     for (int i = 0; i < text.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(text[i]);
     return out;
+}
+
+/// The formatted text of `sql` with the default options (lines joined by LF); `errors` gets the
+/// run's result (the error count).
+std::string format(const char* sql, int& errors) {
+    zant::testing::FmtOptScope scope;
+    return formatWithOptions(sql, errors);
 }
 
 TEST(Db2Format, DelimiterAndHyphenatedNames) {
@@ -80,6 +86,98 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         EXPECT_EQ(errors, c.entries);
         EXPECT_EQ(format(c.expected, errors), c.expected) << "second run";
     }
+}
+
+/// The option sets the letter-case and spacing cases run under.
+enum class Options { Defaults, Lower, Upper, Compact };
+
+void apply(Options o) {
+    switch (o) {
+        case Options::Defaults:
+            break;
+        case Options::Lower:
+            gFmtOpt->Setcase_keywords(coLowercase);
+            gFmtOpt->Setcase_identifier(coLowercase);
+            break;
+        case Options::Upper:
+            gFmtOpt->Setcase_keywords(coUppercase);
+            gFmtOpt->Setcase_identifier(coUppercase);
+            break;
+        case Options::Compact:
+            gFmtOpt->SetCompactMode(cpmugly);
+            break;
+    }
+}
+
+// A command of the command-line processor is no SQL: its paths and words are written as they
+// stand, whatever the letter-case and spacing options say.
+//   EXPORT TO /exports/x.del OF DEL ...   not   EXPORT TO / exports / x.del OF DEL
+TEST(Db2Format, CommandLinesAreWrittenAsTheyStand) {
+    const char* const commands[] = {
+        "EXPORT TO /exports/x.del OF DEL SELECT * FROM t;",
+        "load from /data/in/emp.del of del   insert into emp;",
+        "BACKUP DATABASE s TO /backups/db2;",
+        "Restore Database s From /backups/db2 Taken At 20240101;",
+        "RUNSTATS ON TABLE db2inst1.emp WITH DISTRIBUTION AND DETAILED INDEXES ALL;",
+        "reorg table db2inst1.emp inplace allow write access;",
+        "UPDATE COMMAND OPTIONS USING C OFF;",
+        "import from /tmp/a.ixf of ixf commitcount 100 insert into t;",
+    };
+    std::string script;
+    for (const char* c : commands) script += std::string(c) + "\nselect a from t;\n";
+    for (Options o : {Options::Defaults, Options::Lower, Options::Upper, Options::Compact}) {
+        SCOPED_TRACE(static_cast<int>(o));
+        zant::testing::FmtOptScope scope;
+        apply(o);
+        int errors = -1;
+        const std::string out = formatWithOptions(script.c_str(), errors);
+        EXPECT_EQ(errors, 0);
+        for (const char* c : commands)
+            EXPECT_NE(out.find(std::string(c) + "\n"), std::string::npos) << c << "\n" << out;
+        EXPECT_EQ(formatWithOptions(out.c_str(), errors), out) << "second run";
+    }
+}
+
+// A word DB2 does not reserve names a table, an index or a column where the grammar reads a
+// name: it takes no keyword case (FROM log, not FROM LOG), written in any case.
+TEST(Db2Format, NonReservedWordsAsNamesKeepTheirCase) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"names-1.lower", "select x from log;", "SELECT x\nFROM   log;"},
+        {"names-1.upper", "SELECT X FROM LOG;", "SELECT X\nFROM   LOG;"},
+        {"names-1.mixed", "Select x From Log;", "SELECT x\nFROM   Log;"},
+        {"names-2.index", "create index name on log (level);",
+         "CREATE INDEX name\n  ON log (level);"},
+        {"names-2.index-mixed", "CREATE INDEX Name ON Level (Zone);",
+         "CREATE INDEX Name\n  ON Level (Zone);"},
+        {"names-3.words",
+         "select action, length, token from options join work on options.zone = work.zone "
+         "join server on server.level = work.level;",
+         "SELECT action,\n       length,\n       token\nFROM   options\n       JOIN work\n"
+         "         ON options.zone = work.zone\n       JOIN server\n"
+         "         ON server.level = work.level;"},
+        {"names-4.update", "update log set level = 3 where action = 'x';",
+         "UPDATE log\nSET    level = 3\nWHERE  action = 'x';"},
+        // The words stay keywords where the grammar reads them as such.
+        {"names-5.keywords", "create table t (a int) not logged initially;",
+         "CREATE TABLE t\n  (\n     a INT\n  ) NOT LOGGED INITIALLY;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        int errors = -1;
+        EXPECT_EQ(format(c.sql, errors), c.expected);
+        EXPECT_EQ(errors, 0);
+    }
+    // Under the lower-case keyword option the keywords move and the names stay.
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->Setcase_keywords(coLowercase);
+    int errors = -1;
+    EXPECT_EQ(formatWithOptions("SELECT X FROM LOG WHERE LEVEL = 1;", errors),
+              "select X\nfrom   LOG\nwhere  LEVEL = 1;");
 }
 
 // Compact mode writes a "--" comment as a slash-star one, but not the lines the command

@@ -77,7 +77,7 @@ TEST(Db2Splitter, StatementBoundariesAndTypes) {
          {"TDb2CreateTrigger/sstDb2CreateTrigger:CREATE TRIGGER tr AFTER INSERT ON t REFERENCING "
           "NEW AS n FOR EACH ROW\r\nBEGIN ATOMIC\r\n  IF n.a > 1 THEN\r\n    UPDATE u SET b = "
           "1;\r\n  END IF;\r\nEND@[;@]",
-          "TUnknownSqlStatement/sstDb2Commit:COMMIT@[T@]"}},
+          "TDb2DummyStmt/sstDb2DummyStmt:COMMIT@[T@]"}},
         {"split-1.trigger-one-statement",
          "CREATE TRIGGER tr AFTER DELETE ON t FOR EACH STATEMENT UPDATE s SET r = 'N'@",
          {"TDb2CreateTrigger/sstDb2CreateTrigger:CREATE TRIGGER tr AFTER DELETE ON t FOR EACH "
@@ -195,11 +195,41 @@ TEST(Db2Splitter, WordThatEndsWithTheDelimiterEndsTheRoutineWithItsKeywordCode) 
 TEST(Db2Splitter, UnknownStartIsOneErrorUntilTheDelimiter) {
     int errors = 0;
     const std::vector<std::string> got =
-        split("RUNSTATS ON TABLE t WITH DISTRIBUTION@\nSELECT 1 FROM t@", &errors);
+        split("FROBNICATE ON TABLE t WITH DISTRIBUTION@\nSELECT 1 FROM t@", &errors);
     EXPECT_EQ(errors, 1);
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], "TUnknownSqlStatement/sstInvalid:RUNSTATS ON TABLE t WITH DISTRIBUTION@");
+    EXPECT_EQ(got[0], "TUnknownSqlStatement/sstInvalid:FROBNICATE ON TABLE t WITH DISTRIBUTION@");
     EXPECT_EQ(got[1], "TSelectSqlStatement/sstSelect:SELECT 1 FROM t@[T@]");
+}
+
+// A command of the command-line processor is one statement up to its ";" or delimiter, kept as
+// a command line; UPDATE and GET are commands only before their command words.
+TEST(Db2Splitter, CommandLinesRunToTheirTerminator) {
+    struct Case {
+        const char* sql;
+        std::vector<std::string> statements;
+    };
+    const Case cases[] = {
+        {"EXPORT TO /exports/x.del OF DEL SELECT * FROM t;\nSELECT 1 FROM t;",
+         {"TSqlplusCmdStatement/sstSqlplusCmd:EXPORT TO /exports/x.del OF DEL SELECT * FROM t;[T;]",
+          "TSelectSqlStatement/sstSelect:SELECT 1 FROM t;[T;]"}},
+        {"load from /data/in/emp.del of del insert into emp@",
+         {"TSqlplusCmdStatement/sstSqlplusCmd:load from /data/in/emp.del of del insert into emp@[T@]"}},
+        {"BACKUP DATABASE s TO /backups/db2@RUNSTATS ON TABLE t WITH DISTRIBUTION@",
+         {"TSqlplusCmdStatement/sstSqlplusCmd:BACKUP DATABASE s TO /backups/db2@[T@]",
+          "TSqlplusCmdStatement/sstSqlplusCmd:RUNSTATS ON TABLE t WITH DISTRIBUTION@[T@]"}},
+        {"UPDATE COMMAND OPTIONS USING C OFF@UPDATE database SET a = 1@",
+         {"TSqlplusCmdStatement/sstSqlplusCmd:UPDATE COMMAND OPTIONS USING C OFF@[T@]",
+          "TUpdateSqlStatement/sstUpdate:UPDATE database SET a = 1@[T@]"}},
+        {"GET DB CFG FOR sample@",
+         {"TSqlplusCmdStatement/sstSqlplusCmd:GET DB CFG FOR sample@[T@]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        int errors = 0;
+        EXPECT_EQ(split(c.sql, &errors), c.statements);
+        EXPECT_EQ(errors, 0);
+    }
 }
 
 TEST(Db2Splitter, TokenCorrectionsOfTheRealLexer) {

@@ -143,10 +143,11 @@ TEST(Db2ScriptBlock, FallbackSaysWhy) {
         const char* entry;
     };
     const Case cases[] = {
-        // ROLLBACK builds no node: no class binds it.
+        // DROP SEQUENCE builds no node of its own: no class binds it. The entry names its own
+        // place, not the routine's.
         {"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL BEGIN\n  DECLARE EXIT HANDLER FOR "
-         "SQLEXCEPTION\n    BEGIN\n      ROLLBACK;\n    END;\n  SET a = 1;\nEND@",
-         "ROLLBACK(4,7) laid out by the fallback formatter: a part of the statement has no class "
+         "SQLEXCEPTION\n    BEGIN\n      DROP SEQUENCE s;\n    END;\n  SET a = 1;\nEND@",
+         "DROP(4,7) laid out by the fallback formatter: a part of the statement has no class "
          "that binds it"},
         // The sub-query of a DEFAULT is not offered by the declaration's walk.
         {"BEGIN\n  DECLARE v INT DEFAULT (SELECT MAX(a) FROM t);\n  SET v = 1;\nEND@",

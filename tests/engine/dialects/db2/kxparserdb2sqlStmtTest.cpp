@@ -409,15 +409,36 @@ TEST(Db2StmtTree, IndexViewDrop) {
     Db2StmtParse index(u"DROP INDEX i FORCE");
     ASSERT_TRUE(index.ok());
     EXPECT_TRUE(index.root<TKx_DropIndexSqlStatement>()->WithForce);
-    // Statements kept as their words.
-    for (const char16_t* sql :
-         {u"COMMIT", u"ROLLBACK WORK TO SAVEPOINT s1", u"SAVEPOINT s1",
-          u"LOCK TABLE t IN SHARE ROW EXCLUSIVE MODE", u"DROP SEQUENCE s", u"DROP TYPE ty VALIDATE",
-          u"CREATE TABLE t OF ty", u"ALTER SESSION SET x = 'y'"}) {
+    // Statements kept as their first words.
+    for (const char16_t* sql : {u"DROP SEQUENCE s", u"DROP TYPE ty VALIDATE",
+                                u"CREATE TABLE t OF ty", u"ALTER SESSION SET x = 'y'"}) {
         Db2StmtParse p(sql);
         EXPECT_TRUE(p.ok()) << str(sql);
         EXPECT_NE(p.root<TKx_DummyNode>(), nullptr) << str(sql);
     }
+    // The transaction statements and LOCK TABLE keep every word, so that a class binds them in
+    // a routine body as at the top of a script.
+    for (const char16_t* sql :
+         {u"COMMIT", u"COMMIT WORK", u"ROLLBACK", u"ROLLBACK WORK TO SAVEPOINT s1",
+          u"ROLLBACK TO SAVEPOINT", u"SAVEPOINT s1", u"SAVEPOINT s1 UNIQUE",
+          u"SAVEPOINT s1 ON ROLLBACK RETAIN CURSORS",
+          u"SAVEPOINT s1 UNIQUE ON ROLLBACK RETAIN CURSORS ON ROLLBACK RETAIN LOCKS",
+          u"RELEASE SAVEPOINT s1", u"RELEASE TO SAVEPOINT s1",
+          u"LOCK TABLE t IN SHARE ROW EXCLUSIVE MODE", u"LOCK TABLE a.t IN EXCLUSIVE MODE"}) {
+        Db2StmtParse p(sql);
+        ASSERT_TRUE(p.ok()) << str(sql);
+        auto* node = p.root<_TDb2DummyStmt>();
+        ASSERT_NE(node, nullptr) << str(sql);
+        std::string raw;
+        for (int i = 0; i < node->GetRawTokens()->Count(); ++i)
+            raw += (raw.empty() ? "" : " ") + str(node->GetRawTokens()->GetItem(i)->AsText);
+        // a.t is three tokens, joined again here.
+        std::string expected = str(sql);
+        for (std::size_t at = 0; (at = expected.find('.', at)) != std::string::npos; at += 3)
+            expected.replace(at, 1, " . ");
+        EXPECT_EQ(raw, expected);
+    }
+    EXPECT_FALSE(Db2StmtParse(u"SAVEPOINT s1 ON ROLLBACK").ok());
 }
 
 // The raw statements keep every token up to the ';', which still ends the statement.

@@ -52,7 +52,7 @@ void expectStrictlyAscending(const std::vector<TRWord>& table) {
 
 TEST(KxLexMssqlTables, TablesAreStrictlyAscendingUnderTheirComparison) {
     TKxLexerMssql lexer;
-    EXPECT_EQ(lexer.keywordTable().size(), 433u);
+    EXPECT_EQ(lexer.keywordTable().size(), 434u);
     EXPECT_EQ(lexer.systemVariableTable().size(), 32u);
     expectStrictlyAscending(lexer.keywordTable());
     expectStrictlyAscending(lexer.systemVariableTable());
@@ -94,15 +94,15 @@ TEST(KxLexMssqlTables, KeywordLookupFoldsCaseAndMatchesWholeWords) {
     TKxLexerMssql after;
     for (const TKxLexerMssql* other : {&before, &after}) {
         EXPECT_FALSE(other->IsKeyword(u"zzzz", value));
-        EXPECT_EQ(other->keywordTable().size(), 433u);
+        EXPECT_EQ(other->keywordTable().size(), 434u);
     }
-    EXPECT_EQ(lexer.keywordTable().size(), 435u);
+    EXPECT_EQ(lexer.keywordTable().size(), 436u);
 }
 
 TEST(KxLexMssqlTables, EveryRowOfTheKeywordDataIsFoundInAnyLetterCase) {
     TKxLexerMssql lexer;
     const auto rows = readKeywordData();
-    ASSERT_EQ(rows.size(), 433u + 32u);
+    ASSERT_EQ(rows.size(), 434u + 32u);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         TTokenType kind{};

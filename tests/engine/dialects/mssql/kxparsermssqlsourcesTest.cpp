@@ -599,7 +599,7 @@ TEST(MssqlCompute, NodesTextAndWalk) {
     EXPECT_EQ(c->NodeTag, T_MssqlCompute);
     EXPECT_EQ(walk(clause), "compute sum ( a ) by c , d");
     EXPECT_EQ(ToUtf8(c->GetAsText()), "compute sum(a) by c,d");
-    EXPECT_EQ(ToUtf8(c->GetAsPrettyText()), "COMPUTE sum(a) BY c,d");
+    EXPECT_EQ(ToUtf8(c->GetAsPrettyText()), "COMPUTE SUM(a) BY c,d");
 }
 
 TEST(MssqlCompute, Rejected) {

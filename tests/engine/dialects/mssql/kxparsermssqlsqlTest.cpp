@@ -337,8 +337,8 @@ std::string analyticText(const char16_t* expression) {
 }
 
 // Window frames of every form, also without PARTITION BY, and WITHIN GROUP after any call: the
-// node keeps every word. RANGE, ROW and FOLLOWING arrive as names and are taken only as those
-// words.
+// node keeps every word. RANGE and FOLLOWING arrive as names and are taken only as those words;
+// ROW is a keyword.
 TEST(MssqlFunctions, WindowFramesAndWithinGroupKeepTheirWords) {
     struct Case {
         const char16_t* sql;
@@ -358,9 +358,8 @@ TEST(MssqlFunctions, WindowFramesAndWithinGroupKeepTheirWords) {
          "within group ( order by a desc )"},
         {u"percentile_disc(0.5) within group (order by a) over (partition by b)",
          "within group ( order by a ) over(partition by b )"},
-        {u"f() over (order by b rows between current rowz and 1 following)",
-         "syntax error near rowz"},
-        // ROWS is a keyword: the grammar itself rejects it after CURRENT.
+        // ROWZ is a name and ROWS a keyword: the grammar itself rejects both after CURRENT.
+        {u"f() over (order by b rows between current rowz and 1 following)", ""},
         {u"f() over (order by b rows between current rows and 1 following)", ""},
         {u"f() over (order by b ranges 1 preceding)", "syntax error near ranges"},
         {u"f() over (order by b rows 1 following_x)", "syntax error near following_x"},

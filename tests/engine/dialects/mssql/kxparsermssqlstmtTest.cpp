@@ -518,7 +518,10 @@ TEST(MssqlStatementRules, HeldAsRawTokens) {
     // tokens (also inside a block, where the refusal used to go unreported).
     for (const auto& [sql, word] : {std::pair{u"DROP 123", "123"}, std::pair{u"BEGIN DROP x 123 END", "x"}}) {
         MssqlParse drop(sql);
-        EXPECT_EQ(drop.run(), 0) << ToUtf8(sql);
+        const int result = drop.run();
+        std::string said;
+        for (const auto& m : drop.messages) said += m.message + " | " + m.errorText + "\n";
+        EXPECT_EQ(result, 0) << ToUtf8(sql) << "\n" << said;
         ASSERT_EQ(drop.messages.size(), 1u) << ToUtf8(sql);
         EXPECT_EQ(drop.messages[0].kind, spSyntaxError);
         EXPECT_EQ(drop.messages[0].errorText, word);

@@ -173,7 +173,7 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         // Forms and parts no rule reads keep the fallback road with a warning that names them,
         // and an error in a statement that has rules is reported.
         {"road-3.grant-permission", "grant impersonate on user::u to v", false, 1},
-        {"road-2.statistics-options", "create statistics s on t (a) with fullscan", false, 1},
+        {"road-1.statistics-options", "create statistics s on t (a) with fullscan", true, 0},
         {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 1},
         {"road-3.grant-typo", "grant select on t too u;", false, 1},
         {"road-3.statistics-filter", "create statistics s on t (a) where a > > 1", false, 1},
@@ -451,6 +451,30 @@ TEST_F(MssqlStatements, RefusedBodyStatementIsLaidOutInPlace) {
               "        PRINT 1\n"
               "  END");
     EXPECT_EQ(wordsOf(laid).size(), wordsOf(sql).size());
+}
+
+// Valid statements whose layout used to cut them apart: a query printed by PRINT is bound and
+// laid out inside the statement; DEFAULT ... FOR c WITH VALUES keeps its order.
+TEST_F(MssqlStatements, PrintedQueryAndDefaultWithValuesStayWhole) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* laid;
+    } cases[] = {
+        {"whole-1.print-subquery", "PRINT (SELECT COUNT(*) FROM t)",
+         "PRINT (SELECT Count(*)\n       FROM   t)"},
+        {"whole-1.with-values", "ALTER TABLE t ADD CONSTRAINT df DEFAULT 0 FOR c WITH VALUES",
+         "ALTER TABLE t\n  ADD CONSTRAINT df DEFAULT 0 FOR c WITH VALUES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string errors;
+        EXPECT_EQ(formatted(c.sql, &errors), c.laid);
+        EXPECT_EQ(errors, "");
+        Parsed p(c.sql);
+        ASSERT_EQ(p.parser.SqlStatements.Count(), 1);
+        EXPECT_FALSE(p.parser.SqlStatements.GetStatement(0)->isnotParsedOrParseError());
+    }
 }
 
 // The end of every statement of a nesting is the same whichever is asked first: an enclosing

@@ -280,6 +280,32 @@ TEST(MySQLGrammar, Expressions) {
              EXPECT_EQ(e->ExprType, Expr_IsNull);
              EXPECT_EQ(rawText(e), "IS TRUE");
          }},
+        // x IS [NOT] OF [TYPE] (types): the operand, the words and the type list are kept.
+        {"expr-2.is-of", "SELECT 1 FROM t WHERE a IS OF (s.t1, t2) AND b",
+         [](TKx_Node* root) {
+             TKxCustomExpression* e = whereOf(root);
+             ASSERT_EQ(e->ExprType, Expr_AND);
+             TKxCustomExpression* of = expr(e->lexpr);
+             EXPECT_EQ(of->ExprType, Expr_isoftype);
+             EXPECT_EQ(rawText(of), "IS OF");
+             EXPECT_EQ(expr(of->lexpr)->ExprType, Expr_Attr);
+             TKxCustomExpression* list = expr(of->rexpr);
+             ASSERT_EQ(list->ExprType, Expr_isoftype_list);
+             auto* holder = as<TKx_DummyNode>(list->lexpr);
+             EXPECT_EQ(text(holder->Token1), "(");
+             EXPECT_EQ(text(holder->Token2), ")");
+             auto* types = as<TKx_List>(holder->Node1);
+             ASSERT_EQ(types->Count(), 2);
+             EXPECT_EQ(text(item(types, 1)->SeparatorToken), ",");
+             EXPECT_EQ(ToUtf8(of->GetAsText()), "a IS OF ( s.t1, t2 )");
+         }},
+        {"expr-2.is-not-of-type", "SELECT 1 FROM t WHERE a + 1 IS NOT OF TYPE (t1)",
+         [](TKx_Node* root) {
+             TKxCustomExpression* e = whereOf(root);
+             EXPECT_EQ(e->ExprType, Expr_isoftype);
+             EXPECT_EQ(rawText(e), "IS NOT OF TYPE");
+             EXPECT_EQ(expr(e->lexpr)->ExprType, Expr_Arithmetic);
+         }},
         {"expr-1.between-and", "SELECT 1 FROM t WHERE a BETWEEN 1 AND 2 AND b",
          [](TKx_Node* root) {
              TKxCustomExpression* e = whereOf(root);
@@ -337,6 +363,10 @@ TEST(MySQLGrammar, Expressions) {
              auto* type = as<_TMySQLCastTypename>(f->MainType);
              EXPECT_EQ(text(type->TypeToken), "CHAR");
              EXPECT_EQ(text(type->LengthToken), "10");
+             // CHARSET and its name are kept, so that the tree holds every word of the cast.
+             EXPECT_EQ(text(type->CharsetToken), "CHARSET");
+             EXPECT_EQ(text(type->CharsetNameToken), "utf8");
+             EXPECT_EQ(ToUtf8(type->GetAsText()), "CHAR(10) CHARSET utf8");
          }},
         {"expr-1.convert-using", "SELECT CONVERT(x USING latin1)",
          [](TKx_Node* root) {
@@ -460,6 +490,59 @@ TEST(MySQLGrammar, DataChanges) {
              EXPECT_EQ(text(d->_stUsing), "USING");
              EXPECT_EQ(text(d->_stFrom), "FROM");
              EXPECT_EQ(d->UsingTableList->Count(), 2);
+         }},
+        // The tables after FROM or USING are table references: joins too.
+        {"dml-2.delete-from-join", "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a WHERE t2.b = 1",
+         [](TKx_Node* root) {
+             auto* d = as<TKx_DeleteStmt>(root);
+             EXPECT_EQ(d->TargetTableList->Count(), 1);
+             ASSERT_EQ(d->UsingTableList->Count(), 1);
+             EXPECT_EQ(item(d->UsingTableList, 0)->NodeTag, T_JoinExpr);
+             EXPECT_EQ(d->FromList, d->UsingTableList);
+             EXPECT_EQ(d->_stUsing, nullptr);
+             EXPECT_NE(d->WhereCondition, nullptr);
+         }},
+        {"dml-2.delete-using-joins",
+         "DELETE FROM t1, t2 USING t1 INNER JOIN t2 ON t1.a = t2.a LEFT JOIN t3 ON t3.a = t1.a, t4",
+         [](TKx_Node* root) {
+             auto* d = as<TKx_DeleteStmt>(root);
+             EXPECT_EQ(d->TargetTableList->Count(), 2);
+             ASSERT_EQ(d->UsingTableList->Count(), 2);
+             EXPECT_EQ(item(d->UsingTableList, 0)->NodeTag, T_JoinExpr);
+             EXPECT_EQ(text(item(d->UsingTableList, 1)->SeparatorToken), ",");
+             EXPECT_EQ(text(d->_stUsing), "USING");
+             EXPECT_EQ(d->WhereCondition, nullptr);
+         }},
+        // (x) cmp (query) and (x, y) cmp (query) as assignments of SET.
+        {"dml-3.update-set-paren", "UPDATE t SET (a) = (SELECT 1 FROM u), b = 2",
+         [](TKx_Node* root) {
+             auto* u = as<TKx_UpdateStmt>(root);
+             ASSERT_EQ(u->SetList->Count(), 2);
+             TKxCustomExpression* e = expr(item(u->SetList, 0));
+             EXPECT_EQ(e->ExprType, Expr_Comparison);
+             EXPECT_EQ(text(e->OperatorToken), "=");
+             EXPECT_EQ(expr(e->lexpr)->ExprType, Expr_Parenthesis);
+             EXPECT_EQ(text(expr(e->lexpr)->LeftParenToken), "(");
+             EXPECT_EQ(expr(e->rexpr)->ExprType, Expr_subquery);
+             EXPECT_EQ(expr(item(u->SetList, 1))->ExprType, Expr_Assign);
+         }},
+        {"dml-3.update-set-row", "UPDATE t SET (a, b) = (SELECT x, y FROM u) WHERE c = 1",
+         [](TKx_Node* root) {
+             auto* u = as<TKx_UpdateStmt>(root);
+             ASSERT_EQ(u->SetList->Count(), 1);
+             TKxCustomExpression* e = expr(item(u->SetList, 0));
+             EXPECT_EQ(e->ExprType, Expr_Comparison);
+             EXPECT_EQ(expr(e->lexpr)->ExprType, Expr_Parenthesis);
+             EXPECT_EQ(expr(e->rexpr)->ExprType, Expr_subquery);
+             EXPECT_NE(u->WhereCondition, nullptr);
+         }},
+        {"dml-3.insert-set-row", "INSERT INTO t SET (a, b) <> (SELECT x, y FROM u)",
+         [](TKx_Node* root) {
+             auto* s = as<TKx_InsertStmt>(root);
+             ASSERT_EQ(s->SetColumns->Count(), 1);
+             TKxCustomExpression* e = expr(item(s->SetColumns, 0));
+             EXPECT_EQ(e->ExprType, Expr_Comparison);
+             EXPECT_EQ(text(e->OperatorToken), "<>");
          }},
     });
 }
@@ -776,7 +859,9 @@ TEST(MySQLGrammar, RefusedForms) {
         {"refused-1.replace", "REPLACE INTO t VALUES (1)", "REPLACE(1,1)"},
         {"refused-1.on-duplicate", "INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1",
          "ON(1,26)"},
-        {"refused-1.delete-join", "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a", "JOIN(1,19)"},
+        {"refused-1.delete-first-list-join", "DELETE t1 JOIN t2 ON t1.a = t2.a FROM t1",
+         "JOIN(1,11)"},
+        {"refused-1.set-paren-value", "UPDATE t SET (a) = 1", "1(1,20)"},
         {"refused-1.drop-qualified", "DROP TABLE db.t", ".(1,14)"},
         {"refused-1.block-in-if", "CREATE PROCEDURE p () IF a THEN BEGIN SELECT 1; END; END IF",
          "BEGIN(1,33)"},

@@ -53,7 +53,8 @@ TEST(MySQLFormat, DelimiterLinesStayLinesUnderEveryOption) {
         {"width40-compact", [](TKxFmtOpt& o) { o.SetLineWidth(40); o.SetCompactMode(cpmugly); }},
     };
     const std::string script =
-        "-- routines\nDELIMITER //\nCREATE PROCEDURE p() BEGIN SELECT 1; END//\nDELIMITER ;\n"
+        "-- routines\n-- of the shop\nDELIMITER //\nCREATE PROCEDURE p() BEGIN SELECT 1; END//\n"
+        "DELIMITER ;\n"
         "/*!40103 SET TIME_ZONE=@OLD_TIME_ZONE */;\nSELECT 2;\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -209,3 +210,157 @@ TEST(MySQLFormat, BackslashEscapesSurviveEveryOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The words of a text in order, each run of blanks and line breaks made one blank: the spelling
+/// of every word, whatever the layout.
+std::string wordsOf(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+/// The three spellings of a script whose keywords are written in capitals: lower case, upper
+/// case, and each keyword with a capital first letter. Names are written in lower case and stay.
+std::vector<std::pair<std::string, std::string>> spellings(const std::string& capitals) {
+    std::string lower = capitals, mixed = capitals;
+    bool wordStart = true;
+    for (std::size_t i = 0; i < capitals.size(); ++i) {
+        const char c = capitals[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper) lower[i] = static_cast<char>(c - 'A' + 'a');
+        if (upper && !wordStart) mixed[i] = lower[i];
+        wordStart = !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                      (c >= '0' && c <= '9'));
+    }
+    return {{"lower", lower}, {"upper", capitals}, {"mixed", mixed}};
+}
+
+/// Formats a script that may hold statements the grammar refuses; the entries are theirs.
+std::string formatAnyway(const std::string& script) {
+    TQuorinParser p(DbVMysql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(script));
+    p.SetSqlText(lines);
+    EXPECT_GE(p.ppv4(ofSql), 0);
+    EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pp check"), std::string::npos)
+        << ToUtf8(p.GetErrorMessages());
+    std::string out;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') out += c;
+    return out;
+}
+
+}  // namespace
+
+// Words the lexer reads as names (END, FULL, ANY, SOME, CURRENT, TIMESTAMP, SIGNED, CHARSET,
+// NATIONAL) take the keyword case where the grammar reads them as keywords, however the script
+// spells them; names keep theirs, built-in functions take the function case.
+TEST(MySQLFormat, KeywordsReadAsNamesByTheLexerTakeTheKeywordCase) {
+    struct Case {
+        const char* id;
+        const char* capitals;  // the script, its keywords in capitals
+        const char* expected;  // the words of the output
+    };
+    const Case cases[] = {
+        {"case-end", "SELECT CASE WHEN a = 1 THEN 1 END AS x FROM t;",
+         "SELECT CASE WHEN a = 1 THEN 1 END AS x FROM t;"},
+        {"case-operand-else-end", "SELECT CASE a WHEN 1 THEN 2 ELSE 3 END FROM t;",
+         "SELECT CASE a WHEN 1 THEN 2 ELSE 3 END FROM t;"},
+        {"full-join", "SELECT a FROM t FULL JOIN u ON t.a = u.a;",
+         "SELECT a FROM t FULL JOIN u ON t.a = u.a;"},
+        {"full-outer-join", "SELECT a FROM t FULL OUTER JOIN u ON t.a = u.a;",
+         "SELECT a FROM t FULL OUTER JOIN u ON t.a = u.a;"},
+        {"any-some", "SELECT a FROM t WHERE a > ANY (SELECT b FROM u) AND c = SOME (SELECT d FROM v);",
+         "SELECT a FROM t WHERE a > ANY (SELECT b FROM u) AND c = SOME (SELECT d FROM v);"},
+        {"any-list", "SELECT a FROM t WHERE a < ANY (1, 2);", 
+         "SELECT a FROM t WHERE a < ANY ( 1, 2 );"},
+        {"current-timestamp", "SELECT CURRENT TIMESTAMP FROM t;", "SELECT CURRENT TIMESTAMP FROM t;"},
+        {"cast-signed", "SELECT CAST(a AS SIGNED), CAST(b AS SIGNED INTEGER), CAST(c AS UNSIGNED) FROM t;",
+         "SELECT Cast(a AS SIGNED), Cast(b AS SIGNED INTEGER), Cast(c AS UNSIGNED) FROM t;"},
+        {"cast-charset",
+         "SELECT CAST(b AS CHAR CHARSET utf8), CONVERT(c, CHAR(10) CHARSET latin1) FROM t;",
+         "SELECT Cast(b AS CHAR CHARSET utf8), Convert(c, CHAR(10) CHARSET latin1) FROM t;"},
+        {"national", "CREATE TABLE n (a NATIONAL CHAR(10), b NATIONAL CHAR VARYING(5));",
+         "CREATE TABLE n ( a NATIONAL CHAR(10), b NATIONAL CHAR VARYING(5) );"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [spelling, script] : spellings(c.capitals)) {
+            SCOPED_TRACE(std::string(c.id) + "." + spelling);
+            EXPECT_EQ(wordsOf(format(script)), c.expected);
+        }
+}
+
+// A statement the grammar refuses is laid out by the fallback formatter, which gives keywords
+// and the names of built-in functions the keyword case; the writer's case rule keeps that case
+// for the words the lexer reads as names (END, COUNT) when names take another case.
+TEST(MySQLFormat, FallbackKeywordsKeepTheKeywordCaseUnderTheNameCase) {
+    struct Case {
+        const char* id;
+        TCaseOption names;
+        TCaseOption keywords;
+        const char* expected;
+    };
+    const char* capitals = "REPLACE INTO t SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END AS x, COUNT(*) FROM s;";
+    const Case cases[] = {
+        {"names-lower", coLowercase, coUppercase,
+         "REPLACE INTO t SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END AS x, COUNT(*) FROM s;"},
+        {"names-upper-keywords-lower", coUppercase, coLowercase,
+         "replace into T select case when A = 1 then 2 else 3 end as X, count(*) from S;"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [spelling, script] : spellings(capitals)) {
+            SCOPED_TRACE(std::string(c.id) + "." + spelling);
+            zant::testing::FmtOptScope scope;
+            gFmtOpt->Setcase_identifier(c.names);
+            gFmtOpt->Setcase_table_name(c.names);
+            gFmtOpt->Setcase_column_name(c.names);
+            gFmtOpt->Setcase_column_alias(c.names);
+            gFmtOpt->Setcase_alias_name(c.names);
+            gFmtOpt->Setcase_keywords(c.keywords);
+            EXPECT_EQ(wordsOf(formatAnyway(script)), c.expected);
+        }
+}
+
+// Forms read by their own classes and laid out, in every spelling: chained comparisons,
+// IS [NOT] OF, SET (columns) = (query), multi-table DELETE over joins, ALTER IGNORE TABLE. The
+// format helper fails on any entry.
+TEST(MySQLFormat, ChainedComparisonsSetRowsJoinedDeletesAndAlterIgnore) {
+    struct Case {
+        const char* id;
+        const char* capitals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"chain-equal", "SELECT a = b = c AS x FROM t WHERE a < b = 1;",
+         "SELECT a = b = c AS x FROM t WHERE a < b = 1;"},
+        {"is-of", "SELECT a FROM t WHERE a IS OF (t1, s.t2) OR b IS NOT OF TYPE (t3);",
+         "SELECT a FROM t WHERE a IS OF (t1, s.t2) OR b IS NOT OF TYPE (t3);"},
+        {"update-set-row", "UPDATE t SET (a, b) = (SELECT x, y FROM u WHERE u.id = t.id) WHERE c = 1;",
+         "UPDATE t SET ( a, b ) = (SELECT x, y FROM u WHERE u.id = t.id) WHERE c = 1;"},
+        {"update-set-one", "UPDATE t SET (a) = (SELECT MAX(x) FROM u), b = 2;",
+         "UPDATE t SET ( a ) = (SELECT Max(x) FROM u), b = 2;"},
+        {"delete-from-join", "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a WHERE t2.b = 1;",
+         "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a WHERE t2.b = 1;"},
+        {"delete-using-join",
+         "DELETE FROM t1, t2 USING t1 LEFT OUTER JOIN t2 ON t2.a = t1.a WHERE t2.a IS NULL;",
+         "DELETE FROM t1, t2 USING t1 LEFT OUTER JOIN t2 ON t2.a = t1.a WHERE t2.a IS NULL;"},
+        {"alter-ignore", "ALTER IGNORE TABLE t ADD UNIQUE uq (a);",
+         "ALTER IGNORE TABLE t ADD UNIQUE uq (a);"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [spelling, script] : spellings(c.capitals)) {
+            SCOPED_TRACE(std::string(c.id) + "." + spelling);
+            EXPECT_EQ(wordsOf(format(script)), c.expected);
+        }
+}

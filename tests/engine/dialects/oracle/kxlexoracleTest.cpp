@@ -307,6 +307,28 @@ const DumpCase kOperators[] = {
      "264 ttIdentifier e\n"
      "266 ttMultiCharOperator ^=\n"
      "264 ttIdentifier f\n"},
+    // Blanks between the two characters keep one comparison; a line break does not.
+    {"op-9b", u"a< >b c ! =d e\t>=\tf g<\n>h",
+     "264 ttIdentifier a\n"
+     "266 ttMultiCharOperator < >\n"
+     "264 ttIdentifier b\n"
+     "259 ttWhiteSpace  \n"
+     "573 ttIdentifier c\n"
+     "259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator ! =\n"
+     "264 ttIdentifier d\n"
+     "259 ttWhiteSpace  \n"
+     "264 ttIdentifier e\n"
+     "259 ttWhiteSpace \\t\n"
+     "266 ttMultiCharOperator >=\n"
+     "259 ttWhiteSpace \\t\n"
+     "264 ttIdentifier f\n"
+     "259 ttWhiteSpace  \n"
+     "264 ttIdentifier g\n"
+     "60 ttLessThan <\n"
+     "260 ttReturn \\n\n"
+     "62 ttGreaterThan >\n"
+     "264 ttIdentifier h\n"},
     {"op-10", u"? {",
      "264 ttMultiCharOperator ?\n"
      "259 ttWhiteSpace  \n"

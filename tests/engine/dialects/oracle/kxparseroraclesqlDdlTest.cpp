@@ -330,14 +330,75 @@ TEST(OracleSqlGrammarDdl, CreateIndexAndIndexProperties) {
     }
     {
         ORA_ROOT(TKx_CreateIndexSqlStatement, run,
-                 "create index i on t (a) global partition by range (a) "
-                 "(partition p values less than 10, 20)");
+                 "create index i on t (a, b) global partition by range (a, b) "
+                 "(partition p values less than (10, 20) tablespace x, "
+                 "partition q values less than (maxvalue, maxvalue))");
         auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
         auto* global = nth<_TOracleGlobal_partitioned_index>(props->Items, 0);
         ASSERT_NE(global, nullptr);
-        auto* part = dynamic_cast<_TOracleIndex_partitioning_clause*>(global->RangePartitions);
-        ASSERT_NE(part, nullptr);
-        EXPECT_EQ(count(part->BoundValues), 2);
+        ASSERT_EQ(count(global->RangePartitions), 2);
+        auto* p = nth<_TOracleIndex_partitioning_clause>(global->RangePartitions, 0);
+        EXPECT_EQ(count(p->BoundValues), 2);
+        EXPECT_EQ(text(p->BoundLeftParen), "(");
+        EXPECT_EQ(text(p->BoundRightParen), ")");
+        EXPECT_NE(p->SegmentAttributes, nullptr);
+        auto* q = nth<_TOracleIndex_partitioning_clause>(global->RangePartitions, 1);
+        EXPECT_EQ(text(q->SeparatorToken), ",");
+        EXPECT_EQ(count(q->BoundValues), 2);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (a) global partition by hash (a) "
+                 "(partition p1 tablespace x, partition p2 overflow tablespace y compress, "
+                 "partition)");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        auto* global = nth<_TOracleGlobal_partitioned_index>(props->Items, 0);
+        ASSERT_NE(global, nullptr);
+        EXPECT_EQ(text(global->Hash), "hash");
+        EXPECT_EQ(global->Range, nullptr);
+        auto* hash = dynamic_cast<_TOracleIndividual_hash_partitions*>(global->IndividualHash);
+        ASSERT_NE(hash, nullptr);
+        ASSERT_EQ(count(hash->Items), 3);
+        auto* p2 = nth<_TOracleIndividual_hash_partition_item>(hash->Items, 1);
+        auto* storage = dynamic_cast<_TOraclePartitioning_storage_clause*>(p2->Storage);
+        ASSERT_NE(storage, nullptr);
+        EXPECT_EQ(count(storage->Items), 2);  // OVERFLOW TABLESPACE y, COMPRESS
+        EXPECT_EQ(nth<_TOracleIndividual_hash_partition_item>(hash->Items, 2)->Name, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (a) global partition by hash (a) partitions 4 "
+                 "store in (t1, t2) overflow store in (t3) compress");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        ASSERT_EQ(count(props->Items), 2);  // COMPRESS is an index attribute
+        auto* global = nth<_TOracleGlobal_partitioned_index>(props->Items, 0);
+        auto* quantity = dynamic_cast<_TOracleHash_partitions_by_quantity*>(global->HashByQuantity);
+        ASSERT_NE(quantity, nullptr);
+        EXPECT_EQ(text(quantity->Count), "4");
+        EXPECT_EQ(count(quantity->Items), 2);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (doc) indextype is ctxsys.context");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        auto* domain = dynamic_cast<_TOracleDomain_index_clause*>(props->DomainIndex);
+        ASSERT_NE(domain, nullptr);
+        EXPECT_EQ(text(domain->Schema), "ctxsys");
+        EXPECT_EQ(text(domain->Dot), ".");
+        EXPECT_EQ(text(domain->IndexType), "context");
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (doc) indextype is xdb.xmlindex local "
+                 "(partition p1 parameters ('a')) parameters ('paths (include (/a))')");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        EXPECT_EQ(props->DomainIndex, nullptr);
+        auto* xml = dynamic_cast<_TOracleXMLIndex_clause*>(props->XmlIndex);
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(text(xml->Schema), "xdb");
+        EXPECT_EQ(text(xml->IndexTypeName), "xmlindex");
+        EXPECT_NE(dynamic_cast<_TOraclelocal_XMLIndex_clause*>(xml->Local), nullptr);
+        EXPECT_EQ(text(xml->ParameterString), "'paths (include (/a))'");
     }
     {
         ORA_ROOT(TKx_CreateIndexSqlStatement, run,
@@ -356,9 +417,9 @@ TEST(OracleSqlGrammarDdl, CreateIndexAndIndexProperties) {
     }
     const char* refused[] = {
         "create index i on t (a) tablespace x local tablespace y",
-        "create index i on t (a) global partition by range (a) (partition p values less than (10))",
-        "create index i on t (a) global partition by range (a) "
-        "(partition p values less than 10, partition q values less than 20)",
+        // A bound is written in parentheses.
+        "create index i on t (a) global partition by range (a) (partition p values less than 10)",
+        "create index i on t (a) global partition by hash (a) partitions",
     };
     for (const char* sql : refused) {
         GrammarRun run(sql);

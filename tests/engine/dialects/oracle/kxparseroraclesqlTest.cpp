@@ -224,7 +224,7 @@ TEST(OracleSqlGrammar, RawTokensAndFieldsOfPredicates) {
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(text(holder->Token1), "(");
     EXPECT_EQ(text(holder->Token2), ")");
-    auto* only = dynamic_cast<TKx_DummyNode*>(static_cast<TKx_List*>(holder->Node5)->GetItems(0));
+    auto* only = dynamic_cast<TKx_DummyNode*>(static_cast<TKx_List*>(holder->Node1)->GetItems(0));
     EXPECT_EQ(text(only->Token1), "only");
     EXPECT_EQ(ToUtf8(only->Node1->GetAsText()), "s.u");
     EXPECT_EQ(raw(notIn), "not in");
@@ -603,8 +603,26 @@ TEST(OracleSqlGrammar, XmlFunctionArguments) {
     EXPECT_EQ(ToUtf8(f->XmlQuery->GetAsText()), "'/a' returning content");
     f = call("xmlquery('/a' passing by value x returning content)");
     EXPECT_EQ(ToUtf8(f->XmlQuery->GetAsText()), "'/a' passing by value x returning content");
-    f = call("xmlroot(x, version '1.0' standalone yes)");
-    EXPECT_EQ(ToUtf8(f->XmlRoot->GetAsText()), "x , version '1.0' standalone yes");
+    const struct {
+        const char* call;
+        const char* arguments;
+    } xmlCases[] = {
+        {"xmlroot(x, version '1.0', standalone yes)", "x , version '1.0' , standalone yes"},
+        {"xmlroot(x, version no value, standalone no value)",
+         "x , version no value , standalone no value"},
+        {"xmlroot(x, version '1.0')", "x , version '1.0'"},
+        {"xmlserialize(content x as clob indent size = 2)", "content x as clob indent size = 2"},
+        {"xmlserialize(document x as varchar2(100) version '1.0' indent hide defaults)",
+         "document x as varchar2(100) version '1.0' indent hide defaults"},
+    };
+    for (const auto& c : xmlCases) {
+        SCOPED_TRACE(c.call);
+        f = call(c.call);
+        ASSERT_NE(f, nullptr);
+        TKx_Node* arguments = f->XmlRoot != nullptr ? f->XmlRoot : f->XmlSerialize;
+        ASSERT_NE(arguments, nullptr);
+        EXPECT_EQ(ToUtf8(arguments->GetAsText()), c.arguments);
+    }
     // The element's arguments become fields when the statement binds the call.
     f = call("xmlelement(\"e\", xmlattributes(a as \"A\"), b, c)");
     auto* e = dynamic_cast<TKx_XmlElement*>(f->XmlElement);
@@ -612,7 +630,9 @@ TEST(OracleSqlGrammar, XmlFunctionArguments) {
     EXPECT_EQ(e->AttributeItems->Count(), 1);
     EXPECT_EQ(e->ValueItems->Count(), 2);
     EXPECT_EQ(ToUtf8(e->GetAsText()), "\"e\" , xmlattributes ( a as \"A\" ) , b,c");
-    EXPECT_TRUE(refused("select xmlserialize(content x indent size = 2) from t"));
+    // The database's forms only: STANDALONE after a comma, SIZE after INDENT.
+    EXPECT_TRUE(refused("select xmlroot(x, version '1.0' standalone yes) from t"));
+    EXPECT_TRUE(refused("select xmlserialize(content x size = 2) from t"));
 }
 
 TEST(OracleSqlGrammar, DataTypes) {
@@ -633,7 +653,8 @@ TEST(OracleSqlGrammar, DataTypes) {
         {"interval year to month", lfdIntervalYTM, "interval year to month"},
         {"binary_double", lfdnumber, "binary_double"},
         {"long raw", lfdLongRaw, "long raw"},
-        {"s.my_type", lfdGeneric, "my_type"},
+        // A schema-qualified type keeps its schema: the whole name is the type.
+        {"s.my_type", lfdpldt_userdef, "s.my_type"},
     };
     for (const Case& c : cases) {
         Item cast(std::string("cast(x as ") + c.type + ")");

@@ -148,12 +148,12 @@ TEST(KxParserPlsql, SmallestBlock) {
     EXPECT_EQ(b->DeclSection->LabelToken, nullptr);
     EXPECT_EQ(b->DeclSection->DeclareToken, nullptr);
     EXPECT_EQ(b->DeclSection->Declarations, nullptr);
-    // NULL is a call statement over the NULL constant.
-    auto* s = p.stmt<TKxPlsql_ProcBasicStmt>(0);
+    // NULL is the NULL statement, not a call over the NULL constant.
+    auto* s = p.stmt<TKxPlsql_NullStmt>(0);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Expression->ExprType, Expr_Const);
-    EXPECT_EQ(shape(s->Expression), "NULL");
+    EXPECT_EQ(rawTexts(s), "NULL");
     EXPECT_EQ(text(s->SemicolonToken), ";");
+    EXPECT_EQ(ToUtf8(s->GetAsText()), "NULL;");
 }
 
 TEST(KxParserPlsql, DeclarationSection) {
@@ -488,9 +488,11 @@ TEST(KxParserPlsql, StatementsAndCapturedSql) {
     EXPECT_EQ(shape(p.stmt<TKxPlsql_RaiseStmt>(21)->ExceptionName), "e_busy");
     EXPECT_EQ(p.stmt<TKxPlsql_ReturnStmt>(22)->Expression, nullptr);
     EXPECT_EQ(shape(p.stmt<TKxPlsql_ReturnStmt>(23)->Expression), "*(v,2)");
-    auto* labelledNull = p.stmt<TKxPlsql_ProcBasicStmt>(24);
+    auto* labelledNull = p.stmt<TKxPlsql_NullStmt>(24);
     ASSERT_NE(labelledNull, nullptr);
     EXPECT_EQ(text(labelledNull->LabelToken), "done");
+    EXPECT_EQ(rawTexts(labelledNull), "NULL");
+    EXPECT_EQ(text(labelledNull->SemicolonToken), ";");
 }
 
 TEST(KxParserPlsql, CursorStatementsAndDynamicSql) {
@@ -851,12 +853,22 @@ TEST(KxParserPlsql, ExpressionNodeFacts) {
         EXPECT_EQ(text(right->LeftParenToken) + text(right->RightParenToken), "()");
     }
     {
-        AssignedValue v("x IS OF (t)");
+        // The test keeps its operand, its words and its type list, so that each is walked.
+        AssignedValue v("x IS NOT OF TYPE (ONLY t, u)");
         auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
-        EXPECT_EQ(e->ExprType, Expr_NotSupported);
-        EXPECT_EQ(text(e->OperatorToken), "IS");
-        EXPECT_EQ(e->lexpr, nullptr);
-        EXPECT_EQ(rawTexts(e), "");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_isoftype);
+        EXPECT_EQ(shape(e->lexpr), "x");
+        EXPECT_EQ(rawTexts(e), "IS NOT OF TYPE");
+        auto* list = dynamic_cast<TKxCustomExpression*>(e->rexpr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->ExprType, Expr_isoftype_list);
+        auto* holder = dynamic_cast<TKx_DummyNode*>(list->lexpr);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(text(holder->Token1) + text(holder->Token2), "()");
+        auto* items = dynamic_cast<TKx_List*>(holder->Node1);
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(items->Count(), 2);
     }
     {
         AssignedValue v("x * * 2");
@@ -995,14 +1007,14 @@ TEST(KxParserPlsql, NamesCallsAndMemberAccess) {
         EXPECT_EQ(shape(dynamic_cast<TKx_Node*>(access->MemberExprs->GetItems(1))), "call:z");
     }
     {
-        // f(1, 2)(3).y: the element access keeps only the first index of the first list.
+        // f(1, 2)(3).y: the element access keeps every argument of the first list.
         AssignedValue v("f(1, 2)(3).y");
         auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->ExprType, Expr_ArrayAccess);
         auto* a = dynamic_cast<TKxArrayAccess*>(e->lexpr);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(shape(a->FirstIndex), "(1)");
+        EXPECT_EQ(shape(a->FirstIndex), "(1,2)");
         EXPECT_EQ(shape(a->SecondIndex), "(3)");
         EXPECT_EQ(shape(a->ArrayExpr), "f");
         EXPECT_EQ(shape(a->MemberNode), "y");
@@ -1162,9 +1174,9 @@ TEST(KxParserPlsql, DriverResultsAndMessages) {
         {"unit-1.nothing", "  /* c */ -- d\n", 1, {}, false},
         // Without its ";" a block is refused, the message naming the ";" it waited for; no
         // state takes the error token at the top.
-        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"(-1,-1) ; "}, true},
+        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"end of input(-1,-1) ; "}, true},
         // Cut off inside the block: the error production reaches the end and accepts.
-        {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"(-1,-1) ( * + - IDENTIFIER CASE WHERE "}, false},
+        {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"end of input(-1,-1) ( * + - IDENTIFIER"}, false},
         // Two bad tokens in a row give one message.
         {"burst-1.two-bad-tokens", "BEGIN x := ) ); y := 2; END;", 0,
          {")(1,12) ( * + - IDENTIFIER CASE WHERE "}, true},

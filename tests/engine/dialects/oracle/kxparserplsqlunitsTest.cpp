@@ -592,7 +592,7 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
          "TKxSimpleDmlTriggerClause", fmBefore, "CREATE", ";"},
         {"trg-1.for-block", "CREATE TRIGGER t FOR INSERT ON emp BEGIN NULL; END;",
          "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "END"},
-        // A compound body is read and not kept: the trigger ends at its TRIGGER keyword.
+        // A compound body keeps its sections: the trigger ends at its END name.
         {"trg-1.compound",
          "CREATE OR REPLACE TRIGGER t FOR INSERT OR UPDATE ON emp COMPOUND TRIGGER\n"
          "  g_rows PLS_INTEGER := 0;\n"
@@ -601,7 +601,7 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
          "AFTER EACH ROW;\n"
          "  AFTER STATEMENT IS BEGIN log_rows(g_rows); END AFTER STATEMENT;\n"
          "END t;",
-         "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "TRIGGER"},
+         "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "t"},
         {"trg-1.ddl", "CREATE TRIGGER t AFTER CREATE OR ALTER OR DROP ON SCHEMA BEGIN NULL; END;",
          "TKxNonDmlTriggerClause", fmAfter, "CREATE", "END"},
         {"trg-1.database", "CREATE TRIGGER t AFTER LOGON OR SHUTDOWN ON DATABASE BEGIN NULL; END;",
@@ -870,6 +870,30 @@ TEST(KxParserPlsqlUnits, TypeBody) {
     EXPECT_EQ(c->Statements, nullptr);
 }
 
+// The forms of the database's own install scripts: the type's properties in either order or
+// alone, the inheritance words repeated in a type body, the OID of an incomplete type.
+TEST(KxParserPlsqlUnits, ObjectTypeFormsOfVendorScripts) {
+    const char* cases[] = {
+        "CREATE TYPE t AS OBJECT (a NUMBER) INSTANTIABLE NOT FINAL;",
+        "CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE NOT FINAL;",
+        "CREATE TYPE t AS OBJECT (a NUMBER) NOT FINAL NOT INSTANTIABLE;",
+        "CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;",
+        "CREATE TYPE t UNDER s (b NUMBER, OVERRIDING MEMBER FUNCTION f RETURN NUMBER) FINAL;",
+        "CREATE TYPE BODY t AS OVERRIDING MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; "
+        "END;",
+        "CREATE TYPE BODY t AS NOT OVERRIDING FINAL MAP MEMBER FUNCTION f RETURN NUMBER IS BEGIN "
+        "RETURN 1; END; END;",
+        "CREATE TYPE t OID '19A57209ECB73F91E03400400B40BBE3';",
+        "CREATE TYPE t OID '19A57209ECB73F91E03400400B40BBE3' AS OBJECT (a NUMBER);",
+    };
+    for (const char* sql : cases) {
+        SCOPED_TRACE(sql);
+        UnitParse p(sql);
+        EXPECT_EQ(p.result, 0);
+        EXPECT_TRUE(p.messages.empty());
+    }
+}
+
 TEST(KxParserPlsqlUnits, RefusedForms) {
     const char* cases[] = {
         "CREATE PACKAGE p AS END;",                                    // no item
@@ -878,8 +902,6 @@ TEST(KxParserPlsqlUnits, RefusedForms) {
         "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p);",               // no attribute
         "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p, a NUMBER);",     // methods first
         "CREATE TYPE t IS UNDER s (a NUMBER);",                        // IS before UNDER
-        "CREATE TYPE t AS OBJECT (a NUMBER) INSTANTIABLE NOT FINAL;",  // wrong order
-        "CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;",        // NOT is NOT FINAL
         "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END END;",  // member without ";"
         "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; END t;",  // name after END
         "CREATE TRIGGER t INSTEAD OF CREATE ON SCHEMA BEGIN NULL; END;",        // INSTEAD OF DDL

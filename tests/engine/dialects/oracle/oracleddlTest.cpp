@@ -114,6 +114,37 @@ TEST(OracleDdl, EachFormIsBoundByItsClass) {
         {"create bitmap index t_ix on t (b) local parallel 4;", "TCreateIndexSqlStatement"},
         {"create unique index t_ix2 on t (upper(b), a desc) tablespace idx nologging;",
          "TCreateIndexSqlStatement"},
+        {"create table o (a number, e sys.mytype, g mdsys.sdo_geometry);",
+         "TCreateTableSqlStatement"},
+        {"alter table t add (x sys.xmltype);", "TAlterTableStatement"},
+        {"alter table t add constraint t_pk primary key (a) using index (create index t_pk_ix on "
+         "t (a) tablespace idx);",
+         "TAlterTableStatement"},
+        {"create table u (a number, constraint u_pk primary key (a) using index (create unique "
+         "index u_ix on u (a)));",
+         "TCreateTableSqlStatement"},
+        {"create editioning view ev as select a from t;", "TCreateViewSqlStatement"},
+        {"create or replace noforce editioning view ev as select a from t;",
+         "TCreateViewSqlStatement"},
+        {"create index gi on t (a) global partition by range (a) (partition p1 values less than "
+         "(10), partition p2 values less than (maxvalue));",
+         "TCreateIndexSqlStatement"},
+        {"create index gi on t (a, b) global partition by range (a, b) (partition p1 values less "
+         "than (to_date('2024-01-01', 'YYYY-MM-DD'), 0) tablespace ts1, partition p2 values less "
+         "than (maxvalue, maxvalue));",
+         "TCreateIndexSqlStatement"},
+        {"create index gh on t (a) global partition by hash (a) partitions 4 store in (ts1, ts2);",
+         "TCreateIndexSqlStatement"},
+        {"create index gh on t (a) global partition by hash (a) (partition p1 tablespace ts1, "
+         "partition p2) nologging;",
+         "TCreateIndexSqlStatement"},
+        {"create index ci on docs (body) indextype is ctxsys.context parameters ('sync (on "
+         "commit)');",
+         "TCreateIndexSqlStatement"},
+        {"create index xi on docs (doc) indextype is xdb.xmlindex;", "TCreateIndexSqlStatement"},
+        {"create index xi on docs (doc) indextype is xmlindex local parallel 2 parameters "
+         "('paths (include (/a))');",
+         "TCreateIndexSqlStatement"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -190,12 +221,80 @@ TEST(OracleDdl, KeywordCaseOfClauseWords) {
     EXPECT_NE(out.find("ON COMMIT PRESERVE ROWS;"), std::string::npos) << out;
 }
 
-// A part that no class walks yet (the size unit of a storage clause, EDITIONING) sends the
-// statement to the fallback formatter: it is not bound, and its output keeps every token.
+// USING INDEX ( CREATE INDEX ... ): the nested statement is bound by its class (its index and
+// table names known) and laid out by its own rules under its clause, its later lines under its
+// first word.
+TEST(OracleDdl, UsingIndexCreateIndex) {
+    const struct {
+        const char* sql;
+        const char* layout;
+    } cases[] = {
+        {"alter table t3 add constraint pk3 primary key (a) using index (create index i3 on t3 "
+         "(a) tablespace idx nologging);",
+         "ALTER TABLE t3\n"
+         "  ADD CONSTRAINT pk3 PRIMARY KEY (a) USING INDEX (CREATE INDEX i3\n"
+         "                                                    ON t3 (a)\n"
+         "                                                    TABLESPACE idx NOLOGGING);"},
+        {"create table t (a number constraint t_pk primary key using index (create index t_ix "
+         "on t (a) local));",
+         "CREATE TABLE t\n"
+         "  (\n"
+         "     a NUMBER CONSTRAINT t_pk PRIMARY KEY USING INDEX (CREATE INDEX t_ix\n"
+         "                                                         ON t (a)\n"
+         "                                                         LOCAL)\n"
+         "  );"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        EXPECT_EQ(s.result, 0) << ToUtf8(s.statement->GetErrorMessages());
+        EXPECT_TRUE(s.statement->Parsed);
+        EXPECT_EQ(formatted(c.sql), std::string(c.layout) + "\n");
+        EXPECT_EQ(formatted(formatted(c.sql)), formatted(c.sql));
+    }
+}
+
+// After a table's column list only the clauses the grammar has no rule for (table partitioning,
+// NESTED TABLE, SEGMENT CREATION, ROW MOVEMENT ...) are passed over (their words kept, the
+// statement laid out by the fallback formatter); any other word
+// the grammar refuses there (a typo, a clause written twice) is reported at its place, as after
+// CREATE INDEX.
+TEST(OracleDdl, RefusedWordsAfterTheColumnListAreReported) {
+    const struct {
+        const char* sql;
+        const char* errors;  // "" when nothing is reported
+    } cases[] = {
+        {"create table t (a number) tablespce users;", "tablespce(1,27)"},
+        {"create table t (a number) tablespace users tablespce x;", "tablespce(1,44)"},
+        {"create table t (a number) cache parallel 4;", "parallel(1,33)"},
+        {"create table t (a number) cache nocache;", "nocache(1,33)"},
+        {"create index i on t (a) tablespce users;", "tablespce(1,25)"},
+        {"create table t (a number) partition by range (a) (partition p1 values less than (10));",
+         ""},
+        {"create table t (a number) tablespace users partition by hash (a) partitions 4;", ""},
+        {"create table t (a number, n nt_type) nested table n store as n_tab;", ""},
+        {"create table t (a number) segment creation immediate tablespace users;", ""},
+        {"create table t (a number) tablespace users enable row movement;", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        const std::string errors = ToUtf8(s.statement->GetErrorMessages());
+        if (*c.errors == 0) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_NE(s.result, 0);
+            EXPECT_EQ(errors.substr(0, std::string(c.errors).size()), c.errors) << errors;
+        }
+        EXPECT_EQ(squeezed(formatted(c.sql)).size(), squeezed(c.sql).size()) << formatted(c.sql);
+    }
+}
+
+// A part that no class walks yet (the size unit of a storage clause) sends the statement to
+// the fallback formatter: it is not bound, and its output keeps every token.
 TEST(OracleDdl, StatementWithAnUnwalkedPartFallsBackWithEveryToken) {
     const char* cases[] = {
         "create table t (a number) storage (initial 64k next 64k);",
-        "create editioning view v as select a from t;",
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);

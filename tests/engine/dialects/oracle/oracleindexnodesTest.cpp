@@ -158,10 +158,11 @@ TEST(OracleIndexNodes, GlobalPartitionedIndex) {
     }
     {
         SCOPED_TRACE("global-2.range");
-        // The bound values stay on one line with their separators.
+        // The bound values stay on one line with their separators inside their parentheses;
+        // the partitions stack in the column after the "(" that opens them.
         ont::OraToks t(
-            u"GLOBAL PARTITION BY RANGE (a) (PARTITION p1 VALUES LESS THAN 10, 20 "
-            u"TABLESPACE x)");
+            u"GLOBAL PARTITION BY RANGE (a) (PARTITION p1 VALUES LESS THAN (10, 20) "
+            u"TABLESPACE x, PARTITION p2 VALUES LESS THAN (MAXVALUE))");
         auto* g = t.make<_TOracleGlobal_partitioned_index>();
         g->Global = t(u"GLOBAL");
         g->Partition = t(u"PARTITION");
@@ -172,28 +173,41 @@ TEST(OracleIndexNodes, GlobalPartitionedIndex) {
         ont::OraToks::add(g->Columns, t.name(u"a"));
         g->ColumnsRightParen = t(u")");
         g->PartitionsLeftParen = t(u"(");
-        auto* range = t.make<_TOracleIndex_partitioning_clause>();
-        range->Partition = t(u"PARTITION");
-        range->Name = t(u"p1");
-        range->Values = t(u"VALUES");
-        range->Less = t(u"LESS");
-        range->Than = t(u"THAN");
-        range->BoundValues = t.list();
-        ont::OraToks::add(range->BoundValues, t(u"10"));
+        g->RangePartitions = t.list();
+        auto partition = [&](const char16_t* name) {
+            auto* range = t.make<_TOracleIndex_partitioning_clause>();
+            range->Partition = t(u"PARTITION");
+            range->Name = t(name);
+            range->Values = t(u"VALUES");
+            range->Less = t(u"LESS");
+            range->Than = t(u"THAN");
+            range->BoundLeftParen = t(u"(");
+            range->BoundValues = t.list();
+            return range;
+        };
+        auto* p1 = partition(u"p1");
+        ont::OraToks::add(p1->BoundValues, t(u"10"));
         TSourceToken* comma = t(u",");
-        ont::OraToks::add(range->BoundValues, t(u"20"), comma);
+        ont::OraToks::add(p1->BoundValues, t(u"20"), comma);
+        p1->BoundRightParen = t(u")");
         auto* segment = t.make<_TOracleSegment_attributes_clause>();
         segment->Items = t.list();
         auto* ts = t.make<_TOracleSegment_attributes_clause_item>();
         ts->Tablespace = t(u"TABLESPACE");
         ts->TablespaceName = t(u"x");
         ont::OraToks::add(segment->Items, ts);
-        range->SegmentAttributes = segment;
-        g->RangePartitions = range;
+        p1->SegmentAttributes = segment;
+        ont::OraToks::add(g->RangePartitions, p1);
+        TSourceToken* between = t(u",");
+        auto* p2 = partition(u"p2");
+        ont::OraToks::add(p2->BoundValues, t(u"MAXVALUE"));
+        p2->BoundRightParen = t(u")");
+        ont::OraToks::add(g->RangePartitions, p2, between);
         g->PartitionsRightParen = t(u")");
         EXPECT_EQ(ont::oraLines(g->GetAsPrettyText()),
-                  "GLOBAL PARTITION BY RANGE ( a ) (PARTITION p1 VALUES LESS THAN 10,20|"
-                  "                                 TABLESPACE x)");
+                  "GLOBAL PARTITION BY RANGE ( a ) (PARTITION p1 VALUES LESS THAN (10,20)|"
+                  "                                 TABLESPACE x,|"
+                  "                                 PARTITION p2 VALUES LESS THAN (MAXVALUE))");
         EXPECT_EQ(ont::oraWalked(g), ont::oraJoined(t.solid()));
     }
 }
@@ -487,8 +501,9 @@ TEST(OracleIndexNodes, UsingIndexMakesItsCreateIndexStatement) {
     u->RawCreateIndex = t.make<TKx_Node>();
     u->RightParen = t(u")");
     TCustomSqlStatement owner(DbVOracle);
-    // The nested statement has no tokens of its own: its syntax check fails, so DoParse answers
-    // the failure; the statement stays, owned by the clause, and a second DoParse replaces it.
+    // A raw node that is no CREATE INDEX node: the nested statement refuses to bind it, DoParse
+    // answers the failure; the statement stays, owned by the clause, and a second DoParse
+    // replaces it. (A real nested CREATE INDEX binds: OracleDdl.UsingIndexCreateIndex.)
     EXPECT_EQ(u->DoParse(&owner), -1);
     ASSERT_NE(u->NestedStatement, nullptr);
     EXPECT_EQ(u->NestedStatement->GetRoot(), u->RawCreateIndex);

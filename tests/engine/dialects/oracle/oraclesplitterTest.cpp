@@ -197,6 +197,15 @@ TEST(OracleSplitter, UnitBoundaries) {
          {unit("sstplsql_block", "<<outer>> BEGIN NULL; END outer;"), sqlplus("/"),
           unit("sstplsql_block", "BEGIN IF x THEN NULL; END;"), sqlplus("/"),
           "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"}},
+        // EXECUTE IMMEDIATE ends at its ";": the query after it is a statement of its own,
+        // and a "/" line after it is one of its own too.
+        {"unit-9.execute-immediate",
+         "EXECUTE IMMEDIATE 'drop table t';\nselect 2 from dual;\n"
+         "EXECUTE IMMEDIATE 'drop table u';\n/",
+         {unit("sstOracleExecuteImmediate", "EXECUTE IMMEDIATE 'drop table t';"),
+          "TSelectSqlStatement sstSelect:select 2 from dual;",
+          unit("sstOracleExecuteImmediate", "EXECUTE IMMEDIATE 'drop table u';"),
+          sqlplus("/")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

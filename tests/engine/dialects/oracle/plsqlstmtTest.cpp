@@ -20,6 +20,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
+#include "engine/dialects/oracle/plsqlunitfixture.h"
 #include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -30,6 +31,9 @@
 using namespace zant;
 
 namespace {
+
+using zant::plsqltest::Formatted;
+using zant::plsqltest::formatOracle;
 
 /// A script split by an Oracle facade, its first statement parsed and bound.
 struct ParsedUnit {
@@ -56,23 +60,6 @@ struct ParsedUnit {
     }
 };
 
-struct Formatted {
-    std::string text;
-    std::string errors;
-};
-
-Formatted formatOracle(const std::string& sql) {
-    TQuorinParser p(DbVOracle);
-    TWideStringList lines;
-    lines.SetText(FromUtf8(sql));
-    p.SetSqlText(lines);
-    p.ppv4(ofSql);
-    Formatted f;
-    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
-        if (c != '\r') f.text += c;
-    f.errors = ToUtf8(p.GetErrorMessages());
-    return f;
-}
 
 /// The text without blanks and line breaks, in lower case: equal for two scripts whose tokens
 /// differ at most in layout and keyword case.
@@ -92,10 +79,34 @@ TEST(PlsqlUnit, BlockIsBoundThroughItsTree) {
     EXPECT_EQ(u.result, 0);
     ASSERT_NE(u.block(), nullptr);
     EXPECT_FALSE(u.statement->isnotParsedOrParseError());
-    // The NULL statement is a basic statement over the NULL constant.
+    // The NULL statement is a statement of its own, not a call over the NULL constant.
     ASSERT_EQ(u.block()->ProcSect->Stmts->Count(), 1);
-    EXPECT_EQ(u.block()->ProcSect->Stmts->First()->NodeTag, T_Plsql_ProcBasicStmt);
+    EXPECT_EQ(u.block()->ProcSect->Stmts->First()->NodeTag, T_Plsql_NullStmt);
     EXPECT_EQ(u.block()->GetStartToken()->AsText, u"begin");
+}
+
+// A label answers its name, as the layout writes it and as written, kept after the first request;
+// a statement without a label answers nothing, and clearing forgets the label.
+TEST(PlsqlUnit, LabelNames) {
+    ParsedUnit u("begin <<Step_One>> x := 1; end;\n/\n");
+    ASSERT_NE(u.block(), nullptr);
+    ASSERT_EQ(u.block()->ProcSect->Stmts->Count(), 1);
+    auto* labelled = dynamic_cast<TKxPlsql_Stmt*>(u.block()->ProcSect->Stmts->First());
+    ASSERT_NE(labelled, nullptr);
+    ASSERT_NE(labelled->LabelToken, nullptr);
+    EXPECT_EQ(labelled->GetLabelNameAsText(), u"Step_One");
+    EXPECT_FALSE(labelled->GetLabelName().empty());
+    EXPECT_EQ(labelled->GetLabelName(), labelled->GetLabelNameAsPrettyText());
+    EXPECT_EQ(labelled->GetLabelName().find(u"<<"), WideString::npos);
+    labelled->LabelToken->AsText = u"other";
+    EXPECT_EQ(labelled->GetLabelNameAsText(), u"Step_One");
+    labelled->DoClear();
+    EXPECT_EQ(labelled->LabelToken, nullptr);
+
+    ParsedUnit plain("begin null; end;\n/\n");
+    ASSERT_NE(plain.block(), nullptr);
+    EXPECT_TRUE(plain.block()->GetLabelName().empty());
+    EXPECT_TRUE(plain.block()->GetLabelNameAsText().empty());
 }
 
 TEST(PlsqlUnit, RebuiltTexts) {
@@ -165,12 +176,6 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
         bool reportsError;
     };
     const Case cases[] = {
-        // Parts whose classes do not bind yet: the unit is formatted as its tokens, with an
-        // entry that says so. A compound trigger's sections are read but not kept.
-        {"unbound-1.compound-trigger",
-         "create trigger t for insert on x compound trigger before statement is begin null; "
-         "end before statement; end;\n/\n",
-         true},
         // The SQL grammar refuses the query: its error stands for the unit.
         {"error-1.query", "begin select a, from t; end;\n/\n", true},
         // The PL/SQL grammar recovers after the broken statement, but the unit has failed.

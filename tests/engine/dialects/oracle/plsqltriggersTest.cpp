@@ -198,26 +198,47 @@ TEST(PlsqlTriggers, Layouts) {
     }
 }
 
-// A compound trigger's sections are read but not kept: the unit goes to the fallback
-// formatter with every token, and an entry names the first word its tree does not hold.
-TEST(PlsqlTriggers, CompoundTriggerKeepsItsTokens) {
+// A compound trigger keeps its declarations and sections: bound, every token in the tree, the
+// sections laid out one empty line apart where the declarations stand, each with its block.
+TEST(PlsqlTriggers, CompoundTriggerSections) {
     const std::string sql =
         "create or replace trigger orders_cmp for update of status on orders compound trigger\n"
         "  g_cnt pls_integer := 0;\n"
         "  before each row is begin g_cnt := g_cnt + 1; end before each row;\n"
-        "  after statement is begin log_count(g_cnt); end after statement;\n"
+        "  after statement is begin log_count(g_cnt); exception when others then null; end "
+        "after statement;\n"
         "end orders_cmp;\n/\n";
     Unit u(sql);
     ASSERT_NE(u.trigger(), nullptr);
     EXPECT_EQ(u.trigger()->FireMode, fmFor);
     EXPECT_EQ(u.trigger()->getTables()->Count(), 0);
-    EXPECT_TRUE(u.statement->isnotParsedOrParseError());
-    EXPECT_EQ(u.statement->GetErrorCount(), 1);
+    EXPECT_FALSE(u.statement->isnotParsedOrParseError());
+    EXPECT_EQ(u.statement->GetErrorCount(), 0);
+    ASSERT_NE(u.trigger()->CompoundBody, nullptr);
+    ASSERT_NE(u.trigger()->CompoundBody->Sections, nullptr);
+    EXPECT_EQ(u.trigger()->CompoundBody->Sections->Count(), 2);
     const Formatted f = format(sql);
-    EXPECT_EQ(squeezed(f.text), squeezed(sql)) << f.text;
-    EXPECT_EQ(f.errors,
-              "compound(1,69) laid out by the fallback formatter: no part of the statement's tree "
-              "holds this token");
+    EXPECT_EQ(f.errors, "");
+    EXPECT_EQ(f.text,
+              "CREATE OR REPLACE TRIGGER orders_cmp\n"
+              "  FOR UPDATE OF status ON orders\n"
+              "COMPOUND TRIGGER\n"
+              "    g_cnt PLS_INTEGER := 0;\n"
+              "    BEFORE EACH ROW IS\n"
+              "    BEGIN\n"
+              "        g_cnt := g_cnt + 1;\n"
+              "    END BEFORE EACH ROW;\n"
+              "\n"
+              "    AFTER STATEMENT IS\n"
+              "    BEGIN\n"
+              "        Log_count(g_cnt);\n"
+              "    EXCEPTION\n"
+              "        WHEN OTHERS THEN\n"
+              "          NULL;\n"
+              "    END AFTER STATEMENT;\n"
+              "END orders_cmp;\n"
+              "/\n");
+    EXPECT_EQ(format(f.text).text, f.text);
 }
 
 }  // namespace plsqltriggers_test

@@ -43,18 +43,27 @@ struct PlsqlUnit {
     }
 };
 
-/// The script laid out by an Oracle facade, LF line ends.
-inline std::string format(const std::string& sql) {
+/// A script laid out by an Oracle facade (LF line ends) with the facade's error messages.
+struct Formatted {
+    std::string text;
+    std::string errors;
+};
+
+inline Formatted formatOracle(const std::string& sql) {
     TQuorinParser p(DbVOracle);
     TWideStringList lines;
     lines.SetText(FromUtf8(sql));
     p.SetSqlText(lines);
     p.ppv4(ofSql);
-    std::string text;
+    Formatted f;
     for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
-        if (c != '\r') text += c;
-    return text;
+        if (c != '\r') f.text += c;
+    f.errors = ToUtf8(p.GetErrorMessages());
+    return f;
 }
+
+/// The script laid out by an Oracle facade, LF line ends.
+inline std::string format(const std::string& sql) { return formatOracle(sql).text; }
 
 /// The words of a text, letter case and blanks ignored, for comparing token streams.
 inline std::string squeezed(const std::string& text) {
