@@ -171,8 +171,11 @@ struct TKxLrPolicy {
     std::vector<int> routineKindCodes;
 };
 
-/// Capacity of the state and value stacks.
-inline constexpr int kLrStackSize = 1048;
+/// Most entries of the state and value stacks (they grow as a parse goes deeper); past it the
+/// parse ends with the stack-overflow entry. It bounds the nesting of every tree the grammar
+/// builds, which the walks and the layout follow on the thread's stack: an ELSE IF chain of
+/// about 310 branches fits, as do about 1,270 nested parentheses.
+inline constexpr int kLrStackSize = 1280;
 /// Code of the error token in every grammar.
 inline constexpr int kLrErrorToken = 256;
 /// Most names an expected-token text lists.
@@ -740,6 +743,40 @@ typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::recoverSta
         int next = 0;
         if (below >= 1 && tables_.yygoto(states_[below], r.sym, next) &&
             (tables_.yyd[next] != 0 || below == 1)) {
+            reportSyntaxError(errorState);
+            if (lastRead >= 0) {
+                host_.SetErrorRegionToken(lastRead);
+                host_.MarkTokenSyntaxError(lastRead);
+                host_.SetReadPosition(lastRead);
+            }
+            host_.yychar() = kLrErrorToken;
+            return reduce(-action);
+        }
+    }
+
+    // a2. The top state reduces on the error token, and those reductions end in a state that
+    // shifts it: take them, so the refusal stays at its own level (an empty rule reduced only
+    // before a statement, BEGIN DENY ... END), and read the offending token again after it.
+    if (host_.yychar() != 0 && tables_.yyact(states_[depth_], kLrErrorToken, action) &&
+        action < 0) {
+        std::vector<int> sim(states_.begin(), states_.begin() + depth_ + 1);
+        bool shifts = false;
+        for (int guard = 0; guard < 64 && !sim.empty(); ++guard) {
+            int act = 0;
+            if (!tables_.yyact(sim.back(), kLrErrorToken, act)) break;
+            if (act > 0) {
+                shifts = true;
+                break;
+            }
+            if (act == 0) break;
+            const TYYRRec& r = tables_.yyr[-act];
+            if (r.len >= static_cast<int>(sim.size()) - 1) break;
+            sim.resize(sim.size() - static_cast<std::size_t>(r.len));
+            int next = 0;
+            if (!tables_.yygoto(sim.back(), r.sym, next)) break;
+            sim.push_back(next);
+        }
+        if (shifts) {
             reportSyntaxError(errorState);
             if (lastRead >= 0) {
                 host_.SetErrorRegionToken(lastRead);

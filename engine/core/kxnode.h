@@ -74,10 +74,10 @@ public:
 
 /// The deepest nesting that layout (`ppv3`) and the node walks follow; beyond it they raise
 /// EKxLayoutTooDeep (layout) or stop the walk and report it (visits, see TKxVisitorAbs). Above
-/// what the grammar's stack (1048 entries) can build, so every statement the parser accepts is
-/// laid out (1042 nested parentheses nest about 2,100 nodes), and within the stack of a thread
-/// (8 MB) even with the sanitizers' larger frames.
-inline constexpr int32_t kMaxNodeNestingDepth = 2500;
+/// what the grammar's stack (kLrStackSize, 1280 entries) can build, so every statement the parser
+/// accepts is laid out (1,270 nested parentheses nest about 2,500 nodes), and within the stack of
+/// a thread (8 MB) even with the sanitizers' larger frames.
+inline constexpr int32_t kMaxNodeNestingDepth = 2800;
 
 /// TKxLayoutLevels – layout levels entered by code that lays a chain of nodes out in a loop
 /// instead of nesting ppv3 calls; they count against kMaxNodeNestingDepth as those calls would,

@@ -278,9 +278,15 @@ public:
     }
     int TokenIndexOf(const YYSType& value) const override {
         const TSourceToken* t = value.token;
-        return t != nullptr && sourceTokens != nullptr && t->Container == sourceTokens
-                   ? t->PosInList
-                   : -1;
+        if (t == nullptr || sourceTokens == nullptr || sourceTokens->Count() == 0) return -1;
+        if (t->Container == sourceTokens) return t->PosInList;
+        // A statement's list holds a run of the script's tokens, which keep their place there.
+        const TSourceToken* first = sourceTokens->GetItem(0);
+        if (t->Container == nullptr || first->Container != t->Container) return -1;
+        const int index = t->PosInList - first->PosInList;
+        if (index >= 0 && index < sourceTokens->Count() && sourceTokens->GetItem(index) == t)
+            return index;
+        return sourceTokens->IndexOf(t);
     }
     int NextSolidCodeAfterCurrent() const override { return LrNextSolidCode(currentToken); }
     int ReadPosition() const override { return nextIndex; }

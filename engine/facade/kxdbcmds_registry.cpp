@@ -47,9 +47,13 @@ struct Context {
             TSourceToken* next = nextSolid();
             return next != nullptr && next->TokenType == ttOpenBracket;
         }
-        if (!curIs(sstMssqlAlterDatabase) || prev == nullptr || list == nullptr) return false;
+        // Also where the ALTER is the body of an IF or WHILE: IF c ALTER DATABASE CURRENT SET ...
+        if (prev == nullptr || list == nullptr) return false;
+        if (sameWord(prev, u"configuration")) return true;  // ALTER DATABASE SCOPED CONFIGURATION
         TSourceToken* kind = list->NextSolidToken(prev->PosInList, -1, false);
-        return kind != nullptr && kind->TokenCode == kDatabase;
+        if (kind == nullptr || kind->TokenCode != kDatabase) return false;
+        TSourceToken* alter = list->NextSolidToken(kind->PosInList, -1, false);
+        return alter != nullptr && alter->TokenCode == kAlter;
     }
     /// Inside a MERGE, also the MERGE that is the body of an IF or WHILE (marked 2 there).
     bool inMerge() const {
@@ -309,6 +313,14 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstMssqlThrow:
         case sstAlterIndex:
             return c.access ? unknownOfType(found, vendor) : MakeStatementOfType(found, vendor);
+        case sstMssqlWithXmlnamespaces: {
+            // The prefix goes on through the statement it introduces (the splitter clears the
+            // mark there).
+            TCustomSqlStatement* s = c.access ? unknownOfType(found, vendor)
+                                              : MakeStatementOfType(found, vendor);
+            s->ContinuationMark = 1;
+            return s;
+        }
         case sstAccessTransform:
         case sstAccessParameters:
             return c.access ? MakeStatementOfType(found, vendor) : unknownOfType(found, vendor);
@@ -351,10 +363,11 @@ static TCustomSqlStatement* isMssqlOrAccessSql(TKxSqlCmds& cmds, TSourceToken* t
     Context c{token, token->Container, token->PosInList, state != stNormal, current, nullptr,
               access};
     if (c.list != nullptr && c.index < 0) c.index = c.list->IndexOf(token);
-    // A bare procedure call: sp_who at the start of a line.
+    // A bare procedure call: sp_who at the start of a line, where a statement may begin (never
+    // inside one:  SELECT a, / sp_flag FROM t).
     // The word is looked at first: walking back to the line start for every token costs more.
     const WideString& w = token->AsText;
-    if (!access && w.size() > 3 && (w[0] == u's' || w[0] == u'S') &&
+    if (!access && state == stNormal && w.size() > 3 && (w[0] == u's' || w[0] == u'S') &&
         (w[1] == u'p' || w[1] == u'P') && w[2] == u'_' && !c.curIs(sstMssqlExec) &&
         c.list != nullptr) {
         const int saved = c.list->Curpos;

@@ -223,11 +223,22 @@ void TCustomQuorinParser::EH_IgnoreTableKeyword(TKxComponent*, TSourceToken*& to
 }
 
 void TCustomQuorinParser::On_ParserTokenErrorKeywordToIdent(TKxComponent*, TSourceToken*& token,
-                                                            int vendor, const WideString&,
+                                                            int vendor, const WideString& expected,
                                                             TActionOnParseError& action,
                                                             int& rollbackTokens, bool&) {
     if (token == nullptr || token->TokenCode < 300 ||
         (vendor == DbVMssql && token->TokenCode == kCodeIdentity)) {
+        action = aopAbort;
+        return;
+    }
+    // A reserved word that begins a statement, where the statement before it may end, is that
+    // statement, never a name:   BEGIN SELECT 1 DENY SELECT ON t TO u END   (not an alias).
+    // DENY, which no rule reads, is never a name.
+    constexpr int32_t kCodeDeny = 436;
+    if (vendor == DbVMssql && token->TokenType == ttKeyWord &&
+        (token->TokenCode == kCodeDeny ||
+         (expected.starts_with(u";") && SqlCmds != nullptr &&
+          SqlCmds->FindMssqlCmd(token) != sstInvalid))) {
         action = aopAbort;
         return;
     }

@@ -17,7 +17,8 @@ namespace zant {
 namespace {
 
 constexpr int32_t kCodeBegin = 351, kCodeCase = 316, kCodeEnd = 313, kCodeElse = 349, kCodeGo = 463,
-                  kCodeCreate = 307, kCodeAlter = 426, kCodeCatch = 462, kCodeConversation = 1075;
+                  kCodeCreate = 307, kCodeAlter = 426, kCodeCatch = 462, kCodeConversation = 1075,
+                  kCodeWith = 311;
 
 bool isRoutineType(TSqlStatementType type) {
     return type >= sstMssqlCreateProcedure && type <= sstMssqlAlterFunction;
@@ -261,8 +262,11 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     link(t);
                     break;
                 }
-                // GO 5: the count on GO's line belongs to GO (the batch runs five times).
-                if (n == nullptr && t->TokenType == ttNumber && prev != nullptr &&
+                // GO 5: the count on GO's line belongs to GO (the batch runs five times). So does a
+                // second GO there, which the lexer made a name (GO GO): it keeps its line.
+                if (n == nullptr &&
+                    (t->TokenType == ttNumber || MyCompareText(t->AsText, u"go") == 0) &&
+                    prev != nullptr &&
                     prev->TokenCode == kCodeGo && prev->LineNo == t->LineNo &&
                     CurrentSqlStatement != nullptr &&
                     CurrentSqlStatement->SqlStatementType == sstMssqlGo) {
@@ -284,6 +288,11 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 if (SqlStatements.Count() > 0) {
                     TCustomSqlStatement* last = SqlStatements.GetStatement(SqlStatements.Count() - 1);
                     bareCall = last != nullptr && last->SqlStatementType == sstMssqlGo;
+                } else if (DbVendor != DbVAccess) {
+                    // The first statement of the script begins its first batch: a name there is
+                    // a procedure called without EXEC, as it is after GO.   myproc 1
+                    bareCall = t->TokenType == ttIdentifier || t->TokenType == ttDBString ||
+                               t->TokenType == ttDQString;
                 } else {
                     // The first statement of the script: a name alone on a line before GO.
                     SplitLookedPastFirstLine_ = true;
@@ -344,6 +353,25 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 }
                 if (n != nullptr && n->SqlStatementType != sstMssqlGo) {
                     TCustomSqlStatement* cur = CurrentSqlStatement;
+                    // No statement begins right after "(", "," or WITH: the word is part of
+                    // this one.   OPTION (RECOMPILE, USE HINT (...))
+                    //             CREATE QUEUE q WITH ACTIVATION (..., EXECUTE AS OWNER)
+                    if (prev != nullptr && (prev->TokenType == ttOpenBracket ||
+                                            prev->TokenType == ttComma ||
+                                            prev->TokenCode == kCodeWith)) {
+                        link(t);
+                        dropped.reset(n);
+                        break;
+                    }
+                    // WITH XMLNAMESPACES (...) SELECT ...: the prefix holds the statement it
+                    // introduces.
+                    if (cur->SqlStatementType == sstMssqlWithXmlnamespaces &&
+                        cur->ContinuationMark == 1 && parenDepth == 0) {
+                        cur->ContinuationMark = 0;
+                        link(t);
+                        dropped.reset(n);
+                        break;
+                    }
                     if (isIfOrWhile(cur) && cur->ContinuationMark == 1 &&
                         n->SqlStatementType == sstMssqlTryCatch) {
                         // IF c BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH: the body ends at

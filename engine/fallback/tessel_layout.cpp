@@ -468,7 +468,10 @@ void TTessel::batchSeparatorRule() {
     const bool afterSeparator = isBatchSeparator(prev);
     const bool afterCount = before > 0 && isBatchSeparator(before) && batchCountAfter(before) == prev;
     if (!afterSeparator && !afterCount) return;
-    if (afterSeparator && batchCountAfter(prev) == p) {
+    // GO GO: the second GO is a word of the first one's line, not a batch end; on a line of its
+    // own it would be one.
+    if (afterSeparator && (batchCountAfter(prev) == p ||
+                           (precedingLineBreaks[p] == 0 && sameWord(tokenText[p], kw194)))) {
         lineBreaksBefore = 0;
         precedingBlanks[p] = 1;
         lineBreaksAfter = 1;

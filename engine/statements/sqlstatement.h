@@ -672,8 +672,9 @@ public:
     /// " pretty print error(" message ")" for spPpError, else " expected token:" message.
     WideString GetErrorMessages() const;
     /// True when not parsed, of type sstInvalid, or holding an entry of a kind before
-    /// spSyntaxError5 (errors; warnings, hints and layout kinds do not count).
-    bool isnotParsedOrParseError() const;
+    /// spSyntaxError5 (errors; warnings, hints and layout kinds do not count). A dialect whose
+    /// statements lay a refused statement of their body out in place answers for itself.
+    virtual bool isnotParsedOrParseError() const;
 
     // Parse road.
     /// Parses the statement: 0 on success (Parsed set). On failure the entries are copied into
@@ -696,7 +697,11 @@ public:
     int CheckSyntax() { return DoCheckSyntax(); }
     /// Runs the grammar parser over the statement's tokens (or over RawSqlText tokenized) and
     /// sets Root; -1 without tokens; exceptions become an spError entry "fatal error 100090".
+    /// After errors that the grammar's recovery got past, Root is set only when
+    /// KeepsRecoveredTree (the result is then the error count).
     virtual int DoCheckSyntax();
+    /// Whether the tree of a parse that recovered from errors is kept (DoCheckSyntax).
+    virtual bool KeepsRecoveredTree() const { return false; }
     /// Binds the parse tree into the model; the base sets the owner statement, clears and
     /// marks the statement parsed. 0 on success.
     virtual int DoParseStatement(TCustomSqlStatement* owner);

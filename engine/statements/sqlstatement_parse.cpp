@@ -369,6 +369,10 @@ int TCustomSqlStatement::DoCheckSyntax() {
             Root = Parser->StatementRoot();
             return 0;
         }
+        if (r == 0 && KeepsRecoveredTree() && Parser->rootNode != nullptr) {
+            Root = Parser->StatementRoot();
+            return GetAncestorStmt()->GetErrorCount();
+        }
         Parser->rootNode = nullptr;
         return GetAncestorStmt()->GetErrorCount();
     } catch (const EKxTokenError& e) {

@@ -308,7 +308,8 @@ void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent
         parent == nullptr || (parentStatement != nullptr && !partOfDataChange &&
                               dynamic_cast<TSelectSqlStatement*>(parent) == nullptr);
     if (DBVendor == DbVMssql && gFmtOpt->addMissingSemicolon && standsAlone &&
-        SqlStatementType != sstMssqlGo && SqlStatementType != sstMssqlBlock) {
+        SqlStatementType != sstMssqlGo && SqlStatementType != sstMssqlBlock &&
+        SqlStatementType != sstErrorStmt) {  // a refused statement is written as it stands
         TSourceToken* last = nullptr;
         if (SourceTokenList->Count() > 0)
             last = SourceTokenList->LastSolidToken(false);

@@ -355,12 +355,15 @@ TEST_F(FileConverterTest, SeparateOutputIsWrittenWhateverTheErrors) {
     }
 }
 
-TEST_F(FileConverterTest, StatementsWithoutTheirOwnLayoutAreNoErrors) {
-    // Statements left to the fallback formatter are converted like any other.
-    writeFile(dir / "a.sql", "create procedure p as begin deny select on t to u end\n");
+TEST_F(FileConverterTest, FormsWithoutARuleAreNamedInTheLog) {
+    // A form the grammar has no rule for is laid out by the fallback formatter with a warning
+    // that names it; like any entry it leaves the source as it was in place.
+    const std::string sql = "create procedure p as begin deny select on t to u end\n";
+    writeFile(dir / "a.sql", sql);
     convertFile(dir / "a.sql", 0);
-    EXPECT_FALSE(converter.LastFileFailed) << log();
-    EXPECT_EQ(readFile(dir / "a.sql").rfind("CREATE PROCEDURE p\n", 0), 0u);
+    EXPECT_TRUE(converter.LastFileFailed);
+    EXPECT_NE(log().find("no rule for this form (DENY)"), std::string::npos) << log();
+    EXPECT_EQ(readFile(dir / "a.sql"), sql);
 }
 
 TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {

@@ -3,7 +3,9 @@
 #include "dialects/mssql/kxparsermssqlsql.h"
 #include "dialects/mssql/mssql_keywords.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <charconv>
 #include <memory>
 #include <system_error>
@@ -178,6 +180,32 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
         return getSqlCmds()->FindMssqlCmdUsedByYacc(const_cast<TSourceToken*>(&t), DbVMssql) !=
                sstInvalid;
     };
+    // What the raw statement read so far tells about its next token: no statement begins right
+    // after "(", "," or WITH, and the SET of ALTER DATABASE d SET ... belongs to it:
+    //   ALTER DATABASE x SET SINGLE_USER WITH ROLLBACK IMMEDIATE
+    //   RESTORE DATABASE d FROM DISK = 'f' WITH REPLACE, MOVE 'a' TO 'b'
+    //   CREATE QUEUE q WITH ACTIVATION (PROCEDURE_NAME = p, EXECUTE AS OWNER)
+    struct Read {
+        const TSourceToken* last = nullptr;
+        const TSourceToken* beforeLast = nullptr;
+        void note(const TSourceToken& t) {
+            if (!t.IsSolidToken()) return;
+            beforeLast = last;
+            last = &t;
+        }
+        bool holds(const TSourceToken& t) const {
+            if (last == nullptr) return false;
+            if (last->TokenType == ttOpenBracket || last->TokenType == ttComma ||
+                last->TokenCode == WITH)
+                return t.TokenCode != GO;
+            // ALTER DATABASE d SET, ALTER DATABASE SCOPED CONFIGURATION SET
+            return t.TokenCode == SET && beforeLast != nullptr &&
+                   (beforeLast->TokenCode == DATABASE ||
+                    MyCompareText(last->AsText, u"configuration") == 0);
+        }
+    };
+    auto read = std::make_shared<Read>();
+    if (token != nullptr) read->note(*token);
     TKxLrRawStatementRules rules;
     switch (node->NodeTag) {
         case T_MssqlDBCC:
@@ -197,17 +225,19 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             // is no statement start.
             auto lastSolid = std::make_shared<const TSourceToken*>(token);
             const bool isRevoke = node->NodeTag == T_MssqlRevoke;
-            rules.endsBefore = [startsStatement, lastSolid, isRevoke](const TSourceToken& t) {
+            rules.endsBefore = [startsStatement, lastSolid, isRevoke, read](const TSourceToken& t) {
                 const TSourceToken* before = *lastSolid;
                 const bool isPermission =
                     isRevoke && before != nullptr &&
                     (before->TokenCode == REVOKE || before->TokenType == ttComma);
-                return (startsStatement(t) && !isPermission) || t.TokenCode == LABEL ||
-                       t.TokenCode == ELSE || t.TokenCode == END || t.TokenCode == BEGIN;
+                return (startsStatement(t) && !isPermission && !read->holds(t)) ||
+                       t.TokenCode == LABEL || t.TokenCode == ELSE || t.TokenCode == END ||
+                       t.TokenCode == BEGIN;
             };
-            rules.take = [node, lastSolid](TSourceToken& t) {
+            rules.take = [node, lastSolid, read](TSourceToken& t) {
                 node->GetRawTokens()->Add(&t);
                 if (t.IsSolidToken()) *lastSolid = &t;
+                read->note(t);
             };
             break;
         }
@@ -232,8 +262,8 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             auto prefix = std::make_shared<Prefix>();
             prefix->isPrefix = node->NodeTag == T_MssqlWithXMLNAMESPACES;
             prefix->ifMayFollow = node->NodeTag == T_MssqlDropDbObject;
-            rules.endsBefore = [startsStatement, endsAtExec, holdsSet,
-                                prefix](const TSourceToken& t) {
+            rules.endsBefore = [startsStatement, endsAtExec, holdsSet, prefix,
+                                read](const TSourceToken& t) {
                 // IF @a = 1 SET NOCOUNT ON ELSE ... -- ELSE ends the statement of the branch (a
                 // query after WITH XMLNAMESPACES may hold a CASE with ELSE).
                 if (t.TokenCode == LABEL || t.TokenCode == END || t.TokenCode == BEGIN ||
@@ -248,7 +278,7 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
                     prefix->ifMayFollow = false;
                     if (t.TokenCode == IF) return false;
                 }
-                if (!prefix->isPrefix) return startsStatement(t);
+                if (!prefix->isPrefix) return startsStatement(t) && !read->holds(t);
                 // A '(' before a query is part of this statement: (SELECT 1) as the query or
                 // as a subquery in it.
                 if (prefix->depth > 0 || t.TokenType == ttOpenBracket || !startsStatement(t))
@@ -257,7 +287,8 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
                 prefix->passedStatement = true;
                 return false;
             };
-            rules.take = [node, prefix](TSourceToken& t) {
+            rules.take = [node, prefix, read](TSourceToken& t) {
+                read->note(t);
                 if (t.TokenType == ttOpenBracket) ++prefix->depth;
                 if (t.TokenType == ttCloseBracket && prefix->depth > 0) --prefix->depth;
                 node->setEndToken(&t);
@@ -266,10 +297,21 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             break;
         }
         case T_MssqlDrop:
+            // DROP followed by what no DROP rule reads: the refusal the recovery kept back
+            // (it shifted the error token at once) is this statement's entry.
+            if (pendingError.Pending && OnParseErrorMessage) {
+                const PendingSyntaxError pending = pendingError;
+                pendingError = {};
+                OnParseErrorMessage(spSyntaxError, pending.Expected, pending.Text,
+                                    pending.At != nullptr ? pending.At->LineNo : -1,
+                                    pending.At != nullptr ? pending.At->ColumnNo : -1);
+            }
             node->GetRawTokens()->Add(token);
             --nextIndex;
+            // Inside a block or a branch its END or ELSE ends it too:  BEGIN DROP x 123 END
             rules.endsBefore = [startsStatement](const TSourceToken& t) {
-                return startsStatement(t) || t.TokenCode == LABEL;
+                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == END ||
+                       t.TokenCode == ELSE;
             };
             rules.take = [node](TSourceToken& t) {
                 if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
@@ -316,8 +358,16 @@ TKx_Node* TKxParserMssqlSql::errorStatement() {
     auto* wrapper = yaccmakenode<_TMssqlStmt>();
     const PendingSyntaxError pending = pendingError;
     pendingError = {};
-    if (batchStart) {
-        // At the start of a batch a bare name is a call of that procedure.
+    const TSourceToken* region = errorRegionToken;
+    const bool regionIsName =
+        region != nullptr && (region->TokenType == ttIdentifier || region->TokenType == ttDBString ||
+                              region->TokenType == ttDQString);
+    // At the end of the input the word alone is taken so too (BEGIN alone is reported, with
+    // its unclosed block, by the recovery).
+    const bool atEnd = currentToken != nullptr && currentToken->TokenCode == 0;
+    if (batchStart && (regionIsName || atEnd)) {
+        // At the start of a batch a bare name is a call of that procedure (a keyword there
+        // begins a statement the grammar refused: GRANT frob TO u).
         auto* exec = yaccmakenode<_TMssqlExecute>();
         exec->ExecType = metNoExecKeyword;
         exec->ErrorToken = errorRegionToken;
@@ -326,6 +376,7 @@ TKx_Node* TKxParserMssqlSql::errorStatement() {
         auto* error = yaccmakenode<_TMssqlErrorStmt>();
         error->ErrorToken = errorRegionToken;
         wrapper->StmtNode = error;
+        takeStatementWithoutRule();
         // The syntax error found where recovery shifted the error token at once is reported
         // here, as the refusal's entry; the bare recovery notice only when there is none.
         if (OnParseErrorMessage && pending.Pending) {
@@ -338,6 +389,67 @@ TKx_Node* TKxParserMssqlSql::errorStatement() {
     }
     batchStart = false;
     return wrapper;
+}
+
+int32_t TKxParserMssqlSql::repeatCount(const TSourceToken* count) {
+    int64_t n = 0;
+    if (count == nullptr) return 1;
+    for (char16_t c : count->AsText) {
+        if (c < u'0' || c > u'9') break;
+        n = std::min<int64_t>(n * 10 + (c - u'0'), INT32_MAX);
+    }
+    return static_cast<int32_t>(n);
+}
+
+bool MssqlStartsStatementWithoutRule(const TSourceToken* word) {
+    if (word == nullptr || word->Container == nullptr) return false;
+    static constexpr const char16_t* kWords[] = {u"deny", u"reconfigure", u"shutdown", u"dump",
+                                                 u"load",  u"get",         u"move"};
+    for (const char16_t* w : kWords)
+        if (MyCompareText(word->AsText, w) == 0) return true;
+    if (MyCompareText(word->AsText, u"create") != 0 && MyCompareText(word->AsText, u"alter") != 0)
+        return false;
+    const TSourceToken* kind = word->Container->NextSolidToken(word->PosInList, 1, false);
+    return kind != nullptr && MyCompareText(kind->AsText, u"sequence") == 0;
+}
+
+void TKxParserMssqlSql::takeStatementWithoutRule() {
+    // DENY SELECT ON t TO u, CREATE SEQUENCE s ...: no rule reads any of it, so the whole
+    // statement is the refused one, up to where a statement may begin again, not only the word
+    // the parse stopped at (the rest would be refused once more, word by word).
+    if (errorRegionToken == nullptr || sourceTokens == nullptr || pushedBackToken != nullptr)
+        return;
+    // CREATE SEQUENCE: the refusal may stand at SEQUENCE, after the CREATE the grammar took.
+    const TSourceToken* before =
+        errorRegionToken->Container != nullptr
+            ? errorRegionToken->Container->SolidTokenBefore(errorRegionToken->PosInList)
+            : nullptr;
+    if (!MssqlStartsStatementWithoutRule(errorRegionToken) &&
+        !(MyCompareText(errorRegionToken->AsText, u"sequence") == 0 &&
+          MssqlStartsStatementWithoutRule(before)))
+        return;
+    // The look-ahead, when the recovery read one already, is the first word to look at.
+    const bool lookaheadRead = yychar() != -1;
+    const int from = lookaheadRead ? nextIndex - 1 : nextIndex;
+    if (from < 0) return;
+    const TSourceToken* last = errorRegionToken;
+    for (int i = from; i < sourceTokens->Count(); ++i) {
+        TSourceToken* t = sourceTokens->GetItem(i);
+        if (!t->IsSolidToken() || t->TokenStatus == tsIgnoreByYacc) continue;
+        // DENY SELECT, INSERT ON t: a permission after DENY or a "," begins no statement.
+        const bool held = last == errorRegionToken || last->TokenType == ttComma ||
+                          last->TokenType == ttOpenBracket || last->TokenCode == WITH;
+        if (t->TokenCode == 0 || t->TokenType == ttSemicolon || t->TokenCode == END ||
+            t->TokenCode == ELSE || t->TokenCode == BEGIN || t->TokenCode == LABEL ||
+            t->TokenCode == GO ||
+            (!held && getSqlCmds()->FindMssqlCmdUsedByYacc(t, DbVMssql) != sstInvalid))
+            break;
+        last = t;
+        t->TokenStatus = tsSynataxError;
+        nextIndex = i + 1;
+        lastConsumedIndex = i;
+        yychar() = -1;  // read again after what was taken
+    }
 }
 
 TKx_Node* TKxParserMssqlSql::block(TSourceToken* beginToken, TSourceToken* beginSemicolon,

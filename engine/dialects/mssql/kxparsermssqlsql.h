@@ -43,6 +43,10 @@ struct mssqlYYSType {
 /// token, the statement closed before CREATE or ALTER PROCEDURE, PROC or FUNCTION.
 const TKxLrPolicy& MssqlLrPolicy();
 
+/// Whether `word` begins a statement that SQL Server runs and no rule of the grammar reads:
+/// DENY, RECONFIGURE, SHUTDOWN, DUMP, LOAD, GET, MOVE, CREATE or ALTER SEQUENCE.
+bool MssqlStartsStatementWithoutRule(const TSourceToken* word);
+
 /// TKxParserMssqlSql – one instance per statement object. Set the token list (and the read
 /// position 0, the owner statement and the handlers), call yyparse, then take rootNode (a
 /// _TMssqlStmt) after a result of 0 with no error reported.
@@ -108,8 +112,13 @@ public:
     TKx_Node* wrapStatement(TKx_Node* statement, TSqlStatementType kind);
     /// The statement built where recovery shifted the error token.
     TKx_Node* errorStatement();
+    /// After the refusal of a statement no rule reads (MssqlStartsStatementWithoutRule), marks
+    /// the rest of it as refused and reads past it.
+    void takeStatementWithoutRule();
     TKx_Node* block(TSourceToken* beginToken, TSourceToken* beginSemicolon, TKx_List* items,
                     TSourceToken* endToken);
+    /// The count of GO n (at most INT32_MAX).
+    static int32_t repeatCount(const TSourceToken* count);
     TKx_Node* returnStatement(TSourceToken* returnToken, TKx_Node* value);
     TKx_Node* dummyStatement(TSourceToken* keyword, TNodeTag tag);
     /// yaccmakeA_Expr, then the keywords appended to the expression's raw tokens.
@@ -732,6 +741,7 @@ public:
 
 using mssql::mssqlYYSType;
 using mssql::MssqlLrPolicy;
+using mssql::MssqlStartsStatementWithoutRule;
 using mssql::TKxParserMssqlSql;
 
 }  // namespace zant

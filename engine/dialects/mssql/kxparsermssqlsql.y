@@ -1574,6 +1574,8 @@ receive_stmt
 
 go_stmt
     : GO                            { auto* g = rawNode<_TMssqlGo>({$1.token}); g->RepeatCount = 1; $$.node = g; }
+    /* GO 5: the batch runs five times. */
+    | GO integer_literal            { auto* g = rawNode<_TMssqlGo>({$1.token}); g->CountToken = $2.token; g->RepeatCount = repeatCount($2.token); $$.node = g; }
     ;
 
 use_stmt

@@ -103,7 +103,7 @@ class _TMssqlGo : public _TMssqlElement {
 public:
     explicit _TMssqlGo(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlGo"; }
-    /// A repeat count token; nullptr (the grammar takes GO without a count).
+    /// The repeat count token of GO n; nullptr without one.
     TSourceToken* CountToken = nullptr;
     int32_t RepeatCount = 1;
 };

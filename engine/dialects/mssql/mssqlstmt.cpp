@@ -13,6 +13,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "platform/widestring.h"
+#include "dialects/mssql/kxparsermssqlsql.h"
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "statements/statementshells.h"
 
@@ -110,7 +111,12 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlRestore:
         case sstMssqlBackup:
         case sstMssqlRevoke:
-        case sstMssqlReadtext: {
+        case sstMssqlReadtext:
+        case sstMssqlWithXmlnamespaces:
+        // No rule reads these: the grammar's refusal names the form in a warning entry.
+        case sstMssqlDeny:
+        case sstMssqlReconfigure:
+        case sstMssqlShutdown: {
             auto* s = new TMssqlDummyStmt(vendor);
             s->SqlStatementType = type;
             return s;
@@ -373,20 +379,10 @@ bool isWord(const TSourceToken* t, std::u16string_view word) {
     return t != nullptr && MyCompareText(t->AsText, WideString(word)) == 0;
 }
 
-/// Statements no rule of the grammar reads: a parse that stops at their first word (or, for a
-/// statement of the script, one that begins with it) is no error of the script.
-///   DENY SELECT ON t TO u     RECONFIGURE WITH OVERRIDE     CREATE SEQUENCE s START WITH 1
-constexpr std::array<std::u16string_view, 7> kStatementsWithoutRule = {
-    u"deny", u"reconfigure", u"shutdown", u"dump", u"load", u"get", u"move"};
-
-bool startsStatementWithoutRule(const TSourceTokenList* list, int at) {
-    const TSourceToken* t = list->GetItem(at);
-    for (std::u16string_view w : kStatementsWithoutRule)
-        if (isWord(t, w)) return true;
-    // CREATE SEQUENCE, ALTER SEQUENCE: the parse stops at SEQUENCE.
-    const TSourceToken* before = list->SolidTokenBefore(at);
-    return isWord(t, u"sequence") && (isWord(before, u"create") || isWord(before, u"alter"));
-}
+/// Text of the warning entry of a refused form that no rule of the grammar reads; the form's
+/// name follows in parentheses.
+constexpr const char16_t* kNoRuleMessage =
+    u"laid out by the fallback formatter: the grammar has no rule for this form";
 
 /// An index written among the elements of a table (CREATE TABLE, a table variable, a table
 /// type): INDEX followed by its name, not a CREATE, ALTER or DROP INDEX nor a table hint.
@@ -405,99 +401,129 @@ bool isInlineIndex(const TSourceTokenList* list, int i) {
     return true;
 }
 
-/// Forms whose statement has a rule that reads only part of them. The parse stops at or after
-/// the part no rule reads; scanning back from the stop over the statement (to its ";" or the
-/// BEGIN before it) meets that part's first word, then the statement's head:
-///   CREATE STATISTICS s ON t (a) WITH FULLSCAN        (no rule for the options)
-///   GRANT CONNECT TO u WITH GRANT OPTION AS dbo       (only object permissions take them)
-///   GRANT IMPERSONATE ON USER::u TO v                 (the rules know a fixed list of
-///                                                      permissions: a stop before ON or TO)
-///   CREATE TABLE t (a int, INDEX ix (a))              (no rule for an index among elements)
-bool stopsInPartWithoutRule(const TSourceTokenList* list, int at) {
-    enum { None, StatisticsOptions, GrantOption } pending = None;
-    bool pastPermissions = false;
+/// A form SQL Server runs that no rule of the grammar reads, met by a refusal.
+struct FormWithoutRule {
+    WideString name;                    ///< how the entry names it
+    const TSourceToken* word = nullptr;  ///< the word the entry points at
+};
+
+/// The form without a rule that the refusal at token `at` of `list` met; an empty name when the
+/// refusal is a syntax error of the script.
+FormWithoutRule formWithoutRuleAt(const TSourceTokenList* list, int at, TDbVendor vendor) {
+    const TSourceToken* t = list->GetItem(at);
+    const TSourceToken* before = list->SolidTokenBefore(at);
+    auto upper = [](const TSourceToken* w) { return kxWideUpperCase(w->AsText); };
+    // A statement no rule reads: DENY ..., CREATE SEQUENCE ... (the parse stops at SEQUENCE).
+    for (const TSourceToken* w : {t, before}) {
+        if (w == nullptr || !MssqlStartsStatementWithoutRule(w)) continue;
+        WideString name = upper(w);
+        if (isWord(w, u"create") || isWord(w, u"alter")) name += u" SEQUENCE";
+        return {name, w};
+    }
+    // OPTION (RECOMPILE, USE HINT ('...'))
+    for (const TSourceToken* w : {t, before})
+        if (isWord(w, u"use") && isWord(list->NextSolidToken(w->PosInList, 1, false), u"hint"))
+            return {u"USE HINT", w};
+    // Back over the statement (to its ";", BEGIN or GO): an index among a table's elements,
+    // or the options of CREATE STATISTICS.
+    bool pastWith = false;
     int solid = 0;
-    for (int i = at; i >= 0 && solid < 60; --i) {
-        const TSourceToken* t = list->GetItem(i);
-        if (!t->IsSolidToken() || t->IsComment()) continue;
+    for (int i = at; i >= 0 && solid < 40; --i) {
+        const TSourceToken* w = list->GetItem(i);
+        if (!w->IsSolidToken() || w->IsComment()) continue;
         ++solid;
-        if (i != at && (t->TokenType == ttSemicolon || isWord(t, u"begin") || isWord(t, u"go")))
-            return false;
-        if (isInlineIndex(list, i)) return true;
-        if (isWord(t, u"on") || isWord(t, u"to") || t->AsText == u"(") pastPermissions = true;
-        if (isWord(t, u"with")) {
-            const TSourceToken* next = list->NextSolidToken(i, 1, false);
-            pending = isWord(next, u"grant") ? GrantOption : StatisticsOptions;
-        } else if (isWord(t, u"as") && pending == None) {
-            pending = GrantOption;
-        } else if (isWord(t, u"statistics") && pending == StatisticsOptions) {
-            return isWord(list->SolidTokenBefore(i), u"create");
-        } else if (isWord(t, u"grant") && !isWord(list->SolidTokenBefore(i), u"with")) {
-            return pending == GrantOption || !pastPermissions;
+        if (i != at && (w->TokenType == ttSemicolon || isWord(w, u"begin") || isWord(w, u"go")))
+            break;
+        if (solid <= 8 && isInlineIndex(list, i)) return {u"INDEX among the elements of a table", w};
+        if (isWord(w, u"with")) pastWith = true;
+        if (pastWith && isWord(w, u"statistics") && isWord(list->SolidTokenBefore(i), u"create"))
+            return {u"WITH options of CREATE STATISTICS", t};
+    }
+    // DROP INDEX ix ON t: the Access grammar reads DROP INDEX without its table.
+    if (vendor == DbVAccess && isWord(t, u"on")) {
+        for (int i = at - 1, n = 0; i >= 0 && n < 6; --i) {
+            const TSourceToken* w = list->GetItem(i);
+            if (!w->IsSolidToken()) continue;
+            ++n;
+            if (isWord(w, u"drop") && isWord(list->NextSolidToken(i, 1, false), u"index"))
+                return {u"DROP INDEX ... ON table", t};
         }
     }
-    return false;
+    // BEGIN; BEGIN TRY; BEGIN CATCH; AS; (a ";" right after the word that opens a body).
+    if (t->TokenType == ttSemicolon && before != nullptr &&
+        (isWord(before, u"begin") || isWord(before, u"try") || isWord(before, u"catch") ||
+         isWord(before, u"as")))
+        return {u"\";\" right after " + upper(before), t};
+    return {};
+}
+
+/// Whether the statement's wrapper holds the statement itself, not a refused one in its place.
+bool rootIsOwn(TKx_Node* root, TNodeTag own) {
+    return root != nullptr && root->NodeTag == own && root->NodeTag != T_ErrorStmt;
 }
 
 }  // namespace
 
 TMssqlStatement::TMssqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {}
 
+bool TMssqlStatement::isnotParsedOrParseError() const {
+    if (ErrorsHeldInPlace) return !Parsed || SqlStatementType == sstInvalid;
+    return TCustomSqlStatement::isnotParsedOrParseError();
+}
+
 int TMssqlStatement::DoCheckSyntax() {
+    ErrorsHeldInPlace = false;
     const int result = TCustomSqlStatement::DoCheckSyntax();
-    if (result == 0 && Root != nullptr && Root->NodeTag != OwnTag()) {
-        // The recogniser's class does not bind this form (DROP TABLE IF EXISTS is a DROP of
-        // another kind to the grammar): no error of the script, the fallback formatter lays it
-        // out.
-        Root = nullptr;
-        return 0;
+    if (ErrorCount == 0) {
+        if (result == 0 && Root != nullptr && Root->NodeTag != OwnTag()) {
+            // The recogniser's class does not bind the form the grammar read (CREATE TABLE t AS
+            // SELECT, which SQL Server does not know, is a raw statement to the grammar): the
+            // fallback formatter lays it out.
+            Root = nullptr;
+            return 0;
+        }
+        return result;
     }
-    if (result == 0 && Root != nullptr) return 0;
-    if (ErrorCount == 0) return result;
-    // A parse that stopped in a statement, or a part of one, that no rule of the grammar reads
-    // is no error of the script: the statement keeps the fallback road, with no entry. Any
-    // other stop is reported.
-    // GO with a repeat count has no rule yet either.
-    if (SqlStatementType == sstMssqlGo) {
-        ErrorCount = 0;
-        Root = nullptr;
-        return 0;
-    }
-    const TSyntaxError& first = SyntaxErrors[0];
+    // A refusal of a form no rule reads is named as that form, where the parse stopped.
     TSourceTokenList* list = SourceTokenList.get();
-    int at = -1;
-    for (int i = 0; i < list->Count(); ++i) {
-        const TSourceToken* t = list->GetItem(i);
-        if (t->LineNo == first.errorxpos && t->ColumnNo == first.errorypos) {
-            at = i;
-            break;
+    for (int e = 0; e < ErrorCount; ++e) {
+        TSyntaxError& entry = SyntaxErrors[static_cast<std::size_t>(e)];
+        if (entry.ErrorType != spSyntaxError && entry.ErrorType != spmssqlrecover) continue;
+        int at = -1;
+        for (int i = 0; i < list->Count() && at < 0; ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            if (t->IsSolidToken() && t->LineNo == entry.errorxpos && t->ColumnNo == entry.errorypos)
+                at = i;
         }
+        if (at < 0) continue;
+        const FormWithoutRule form = formWithoutRuleAt(list, at, DBVendor);
+        if (form.name.empty()) continue;
+        entry.ErrorType = spWarning;
+        entry.psMessage = WideString(kNoRuleMessage) + u" (" + form.name + u")";
+        entry.errorstr = form.word->AsText;
+        entry.errorxpos = form.word->LineNo;
+        entry.errorypos = form.word->ColumnNo;
     }
-    if (at < 0) return result;
-    int head = 0;
-    while (head < at && !list->GetItem(head)->IsSolidToken()) ++head;
-    bool gap = startsStatementWithoutRule(list, at) || startsStatementWithoutRule(list, head) ||
-               stopsInPartWithoutRule(list, at);
-    // DROP INDEX ix ON t: the Access grammar reads DROP INDEX without its table.
-    if (!gap && DBVendor == DbVAccess && isWord(list->GetItem(at), u"on") &&
-        isWord(list->GetItem(head), u"drop"))
-        gap = true;
-    // A ";" right after BEGIN, BEGIN TRY or BEGIN CATCH has no rule yet either.
-    if (!gap && list->GetItem(at)->TokenType == ttSemicolon) {
-        const TSourceToken* before = list->SolidTokenBefore(at);
-        if (before != nullptr) {
-            const WideString word = kxWideLowerCase(before->AsText);
-            gap = word == u"begin" || word == u"try" || word == u"catch" || word == u"as";
-        }
+    if (result != 0 && Root != nullptr && rootIsOwn(Root, OwnTag())) {
+        // The grammar got past every refusal inside the statement's bodies: they are error
+        // statements of the tree, laid out in place, and the entries stay.
+        ErrorsHeldInPlace = true;
+        return 0;
     }
-    if (!gap) return result;
-    ErrorCount = 0;
     Root = nullptr;
-    return 0;
+    return result != 0 ? result : ErrorCount;
 }
 
 int TMssqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    // The entries of the refused statements of a body outlive the base's clear.
+    const bool keepEntries = ErrorsHeldInPlace && ErrorCount > 0;
+    const TSyntaxErrorArray entries = keepEntries ? SyntaxErrors.get() : TSyntaxErrorArray{};
+    const int entryCount = keepEntries ? ErrorCount : 0;
     TCustomSqlStatement::DoParseStatement(owner);
+    if (keepEntries) {
+        SyntaxErrors.get() = entries;
+        ErrorCount = entryCount;
+    }
     if (Root == nullptr || Root->NodeTag != OwnTag()) return -1;
     const bool scriptLevel = owner == nullptr;
     if (scriptLevel) HoldsForeignStatement = false;

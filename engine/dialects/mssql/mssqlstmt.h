@@ -49,15 +49,25 @@ public:
     explicit TMssqlStatement(TDbVendor vendor);
     const char* ClassName() const override { return "TMssqlStatement"; }
 
-    /// The grammar's parse; a parse that failed only for want of a rule leaves no entry.
+    /// The grammar's parse. A refusal of a form no rule reads gets a warning entry that names
+    /// the form instead of a syntax error. When every refused statement lies in a body (block,
+    /// branch, routine, TRY or CATCH), the tree is kept: the refused ones are error statements
+    /// laid out in place by the fallback formatter, the entries stay, and the rest of the
+    /// statement keeps its own layout (ErrorsHeldInPlace). Otherwise the whole statement goes to
+    /// the fallback formatter with its entries.
     int DoCheckSyntax() override;
     /// The common binding: owner, clear, the root's tag, then Bind. A script-level statement
     /// whose tree holds a nested statement without a class stays unparsed (Parsed false, 0).
     int DoParseStatement(TCustomSqlStatement* owner) override;
+    bool KeepsRecoveredTree() const override { return true; }
+    bool isnotParsedOrParseError() const override;
 
     /// Set on the outermost statement while nested statements are made: one of them has no
     /// class of its own (it would be laid out by nobody).
     bool HoldsForeignStatement = false;
+    /// Set by DoCheckSyntax: the entries belong to error statements of the tree, which lay
+    /// themselves out; the statement is laid out by its class all the same.
+    bool ErrorsHeldInPlace = false;
 
 protected:
     /// The raw node tag the class binds.
@@ -459,6 +469,9 @@ protected:
     TNodeTag OwnTag() const override { return T_MssqlExecute; }
     int Bind() override;
     void bindBareForm();
+    /// The first token after the procedure name of a call without EXEC that cannot stand in an
+    /// argument list; nullptr when the arguments read as EXECUTE reads them.
+    TSourceToken* bareFormRefusal() const;
     void parseNestedSql();
     void copyObjectTokens(TCustomSqlStatement* nested);
     /// The text of a bare call: its tokens as they stand, the comments above it first.
@@ -1195,6 +1208,10 @@ public:
     bool GetIsCmtBeforeStmt() const;
     bool GetIsCmtAfterStmt() const;
     bool GetIsSpaceBeforeStmt() const;
+    /// Lays the claimed tokens out as the fallback formatter lays the statement's text out, in
+    /// place: the line breaks and the columns (from the statement's first word) it gives, and the
+    /// letter case of its words. Without a usable result the tokens keep the default spacing.
+    void p3_space() override;
 
 protected:
     TNodeTag OwnTag() const override { return T_ErrorStmt; }

@@ -7,6 +7,7 @@
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "platform/widestring.h"
 #include "dialects/mssql/mssqlstmt.h"
+#include "fallback/tessel.h"
 #include "dialects/mssql/mssqlstmthelpers.h"
 #include "dialects/mssql/mssqlstmtnodes.h"
 #include "nodes/kxexpression.h"
@@ -621,6 +622,72 @@ void TMssqlErrorStmt::BuildSql() {
         }
     }
     SqlText = text;
+}
+
+void TMssqlErrorStmt::p3_space() {
+    TSourceTokenList* tokens = SourceTokenList.get();
+    if (Root == nullptr || tokens == nullptr || tokens->Count() == 0) return;
+    WideString text;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        const TSourceToken* t = tokens->GetItem(i);
+        if (t->TokenCode == 0 && t->IsSolidToken()) break;
+        text += t->AsText;
+    }
+    const WideString laid = layoutUnparsedStatement(text, DBVendor, 0);
+    // Each token of the statement in the laid-out text: the line breaks before it and its
+    // column there, or the blanks before it on its line.
+    struct Place {
+        TSourceToken* token;
+        int lineBreaks;
+        int column;
+        WideString text;
+    };
+    std::vector<Place> places;
+    std::size_t p = 0;
+    int column = 0;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        TSourceToken* t = tokens->GetItem(i);
+        if (t->TokenCode == 0 && t->IsSolidToken()) break;
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
+        int lineBreaks = 0;
+        while (p < laid.size() && (laid[p] == u' ' || laid[p] == u'\t' || laid[p] == u'\r' ||
+                                   laid[p] == u'\n')) {
+            if (laid[p] == u'\n') {
+                ++lineBreaks;
+                column = 0;
+            } else if (laid[p] != u'\r') {
+                ++column;
+            }
+            ++p;
+        }
+        const std::size_t n = t->AsText.size();
+        if (p + n > laid.size() || MyCompareText(laid.substr(p, n), t->AsText) != 0) return;
+        places.push_back({t, lineBreaks, column, laid.substr(p, n)});
+        for (std::size_t k = p; k < p + n; ++k) column = laid[k] == u'\n' ? 0 : column + 1;
+        p += n;
+    }
+    if (places.empty()) return;
+    const int firstColumn = places.front().column;
+    int columnAfter = 0;  // the column after the token before, on its line
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        Place& at = places[k];
+        TSourceToken* t = at.token;
+        // The letter case the fallback formatter gives a word; literals, quoted names and
+        // comments are written as they stand.
+        if (t->TokenType != ttSQString && t->TokenType != ttDQString &&
+            t->TokenType != ttDBString && !t->IsComment() && at.text != t->AsText)
+            t->AsText = at.text;
+        if (k > 0) {
+            if (at.lineBreaks > 0) {
+                t->setpp_linebreakbefore(std::min(at.lineBreaks, 2));
+                t->setpp_spacebefore(std::max(0, at.column - firstColumn));
+            } else {
+                t->Setpp_spacebefore_afterprevtoken(std::max(0, at.column - columnAfter));
+            }
+        }
+        columnAfter = at.column;
+        for (char16_t c : t->AsText) columnAfter = c == u'\n' ? 0 : columnAfter + 1;
+    }
 }
 
 void TMssqlErrorStmt::Iterate(TKxVisitorAbs* visitor) {

@@ -1,6 +1,8 @@
 // SET, EXECUTE, EXECUTE AS and REVERT: binding, text, walk and layout. EXECUTE parses the SQL a
 // string argument holds with a facade of its own (its objects are reported as the EXECUTE's)
 // and lays out the SQL of a string command in place.
+#include <vector>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "dialects/mssql/mssqlflownodes.h"
@@ -189,6 +191,13 @@ int TMssqlExecute::Bind() {
     auto* raw = static_cast<_TMssqlExecute*>(Root);
     if (raw->ExecType == metNoExecKeyword) {
         bindBareForm();
+        // The grammar takes the call's words as they come: what follows the name must still read
+        // as arguments (a misspelt keyword at the start of a batch is no call).
+        if (TSourceToken* refused = bareFormRefusal()) {
+            SetErrorMessage(spSyntaxError, u", ; = OUTPUT", refused->AsText, refused->LineNo,
+                            refused->ColumnNo);
+            return 1;
+        }
         return 0;
     }
     BoundFromNode = true;
@@ -242,6 +251,55 @@ void TMssqlExecute::bindBareForm() {
     ProcName = name;
     if (TSourceToken* last = name->getlasttoken()) last->DBObjType = ttObjFunction;
     name->doParse(this, name, elMssqlExec);
+}
+
+TSourceToken* TMssqlExecute::bareFormRefusal() const {
+    TSourceTokenList* tokens = SourceTokenList.get();
+    if (tokens == nullptr) return nullptr;
+    std::vector<TSourceToken*> solid;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        TSourceToken* t = tokens->GetItem(i);
+        if (t->TokenCode == 0 && t->AsText.empty()) break;
+        if (t->IsSolidToken() && t != TerminatorToken) solid.push_back(t);
+    }
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return k < solid.size() ? solid[k] : nullptr; };
+    auto isWord = [](const TSourceToken* t) {
+        return t != nullptr && (t->TokenType == ttIdentifier || t->TokenType == ttKeyWord ||
+                                t->TokenType == ttDBString || t->TokenType == ttDQString ||
+                                t->TokenType == ttReservedWord);
+    };
+    auto isVariable = [](const TSourceToken* t) {
+        return t != nullptr && !t->AsText.empty() && t->AsText[0] == u'@';
+    };
+    // The name: words joined by dots (a..b keeps an empty part).
+    if (!isWord(at(i)) && !isVariable(at(i))) return at(i);
+    ++i;
+    while (at(i) != nullptr && at(i)->TokenType == ttDot) {
+        ++i;
+        if (at(i) != nullptr && at(i)->TokenType == ttDot) continue;
+        if (!isWord(at(i))) return at(i);
+        ++i;
+    }
+    // The arguments: [@name =] value [OUTPUT], separated by commas.
+    while (at(i) != nullptr) {
+        if (isVariable(at(i)) && at(i + 1) != nullptr && at(i + 1)->AsText == u"=") i += 2;
+        TSourceToken* v = at(i);
+        if (v != nullptr && (v->AsText == u"-" || v->AsText == u"+")) v = at(++i);
+        if (v == nullptr) return nullptr;
+        const bool value = isWord(v) || isVariable(v) || v->TokenType == ttNumber ||
+                           v->TokenType == ttSQString;
+        if (!value) return v;
+        ++i;
+        if (at(i) != nullptr && (MyCompareText(at(i)->AsText, u"output") == 0 ||
+                                 MyCompareText(at(i)->AsText, u"out") == 0))
+            ++i;
+        if (at(i) == nullptr) return nullptr;
+        if (at(i)->TokenType != ttComma) return at(i);
+        ++i;
+        if (at(i) == nullptr) return solid.back();
+    }
+    return nullptr;
 }
 
 TSourceToken* TMssqlExecute::nestedSqlLiteral() const {

@@ -454,8 +454,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     }
 
     // Where the split reads the lines, the same tokens on other lines are a difference: the
-    // count of a GO moved off its line, a ";WITH" after GO taken apart, a procedure call that no
-    // longer begins its line.
+    // count of a GO moved off its line, a ";WITH" after GO taken apart.
     const struct {
         const char* id;
         const char* script;
@@ -471,8 +470,9 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         {"lines.with-taken-apart",
          "select a from t\nGO\n;WITH c AS (select 1 AS x) select x from c",
          "SELECT a FROM t\nGO\n;\nWITH c AS (SELECT 1 AS x) SELECT x FROM c", "(3,1);"},
-        {"lines.call-begins-line", "select 1\nsp_who", "SELECT 1\n  sp_who", nullptr},
-        {"lines.call-in-a-line", "select 1\nsp_who", "SELECT 1 sp_who", "(2,1)Sp_who"},
+        {"lines.call-begins-line", "select 1;\nsp_who", "SELECT 1;\n  sp_who", nullptr},
+        // Inside a statement an sp_ word is a name wherever its line is: no call, no new start.
+        {"lines.name-in-a-line", "select 1\nsp_who", "SELECT 1 sp_who", nullptr},
     };
     for (const auto& c : lines) {
         SCOPED_TRACE(c.id);

@@ -85,9 +85,9 @@ TEST(ParseRunText, Tidysql) {
     EXPECT_EQ(show(tidysql(u"kill stats job 3", DbVMssql)), show(u"KILL stats job 3\r\n"));
     EXPECT_EQ(show(tidysql(u"", DbVMssql)),
               show(u"Errors in generated sql:\r\n(0,0) expected token:No sql statement!\r\n"));
-    EXPECT_EQ(show(tidysql(u"selec 1", DbVMssql)),
-              show(u"Errors in generated sql:\r\nselec(1,1) expected token:Error when "
-                   u"tokenlize\r\nselec 1"));
+    EXPECT_EQ(show(tidysql(u"select 1;\nselec 1", DbVMssql)),
+              show(u"Errors in generated sql:\r\nselec(2,1) expected token:Error when "
+                   u"tokenlize\r\nselect 1;\nselec 1"));
 }
 
 }  // namespace

@@ -213,7 +213,8 @@ TEST(MssqlRegistry, BareProcedureCallsAndBrackets) {
     };
     const Case cases[] = {
         {"reg-1.sp-at-line-start", "sp_who", 0, stNormal, "TMssqlExecute"},
-        {"reg-1.sp-inside-statement-line-start", "select 1\nsp_who", 4, stSql, "TMssqlExecute"},
+        // Inside a statement an sp_ word is a name, even at a line start:  SELECT 1 / sp_who
+        {"reg-1.sp-inside-statement-line-start", "select 1\nsp_who", 4, stSql, ""},
         {"reg-1.sp-after-tokens", "x sp_who", 2, stSql, ""},
         {"reg-1.xsp", "xsp_a", 0, stNormal, ""},
         {"reg-1.too-short", "sp_", 0, stNormal, ""},
@@ -380,13 +381,16 @@ TEST(MssqlSplitter, WordThatStartsNothing) {
 }
 
 TEST(MssqlSplitter, StartErrorEndsAtTheNextStatementStart) {
-    Split s("selec 2 select 3");
-    EXPECT_EQ(describe(s.parser), (std::vector<std::string>{"TUnknownSqlStatement:selec 2",
+    // (A name first in a batch is a procedure call; after a finished statement it starts none.)
+    Split s("select 1;\nselec 2 select 3");
+    EXPECT_EQ(describe(s.parser), (std::vector<std::string>{"TSelectSqlStatement:select 1;",
+                                                            "TUnknownSqlStatement:selec 2",
                                                             "TSelectSqlStatement:select 3"}));
     // A procedure after a start error keeps its body together.
-    Split proc("selec 2\nCREATE PROCEDURE p AS SELECT 1 SELECT 2\nGO");
+    Split proc("select 1;\nselec 2\nCREATE PROCEDURE p AS SELECT 1 SELECT 2\nGO");
     EXPECT_EQ(describe(proc.parser),
-              (std::vector<std::string>{"TUnknownSqlStatement:selec 2",
+              (std::vector<std::string>{"TSelectSqlStatement:select 1;",
+                                        "TUnknownSqlStatement:selec 2",
                                         "TMssqlCreateProcedure:CREATE PROCEDURE p AS SELECT 1 SELECT 2",
                                         "TMssqlGo:GO"}));
     Split go("select 1;\nselec 2\nGO\nselect 3");

@@ -216,13 +216,13 @@ std::string nested(int depth) {
 }
 
 // The stack holds state 0, SELECT, '(' n times, a (then its expression) and a ')': n + 4
-// entries. 1,044 parentheses need 1,048 entries; 1,045 need a 1,049th push.
+// entries. kLrStackSize - 4 parentheses fill it; one more needs a push past it.
 TEST_F(LrDriverTest, StackOverflow) {
-    EXPECT_EQ(parse(nested(1044), statementPolicy()), 0);
+    EXPECT_EQ(parse(nested(kLrStackSize - 4), statementPolicy()), 0);
     EXPECT_TRUE(parser.Messages.empty());
 
     parser = TLrTestParser();
-    EXPECT_EQ(parse(nested(1045), statementPolicy()), 1);
+    EXPECT_EQ(parse(nested(kLrStackSize - 3), statementPolicy()), 1);
     ASSERT_EQ(parser.Messages.size(), 2u);
     EXPECT_EQ(parser.Messages[0].kind, spError);
     EXPECT_EQ(parser.Messages[0].message, "yyparse stack overflow");
@@ -232,7 +232,7 @@ TEST_F(LrDriverTest, StackOverflow) {
     EXPECT_EQ(parser.Messages[1].errorText, "error 1001");
 
     parser = TLrTestParser();
-    EXPECT_EQ(parse(nested(1045), stopPolicy()), 1);
+    EXPECT_EQ(parse(nested(kLrStackSize - 3), stopPolicy()), 1);
     EXPECT_TRUE(parser.Messages.empty());
     EXPECT_EQ(parser.LastError, "yyparse stack overflow");
 }

@@ -280,9 +280,8 @@ TEST(MssqlStatementPrinters, ExecuteArgumentsAndStrings) {
         {"exec-1.broken-string", "exec ('select from where (((')", nullptr,
          "EXEC( 'select from where (((')"},
         {"exec-1.linked-server", "exec ('select 1') at srv", nullptr, "EXEC( 'SELECT 1') AT srv"},
-        // A call without EXEC is written as it stands; the last statement of the script takes
-        // the rest of it along (here its final line break).
-        {"exec-1.bare-call", "p1 1,  2 -- note", nullptr, "p1 1,  2 -- note\n"},
+        // A call without EXEC (first in the script, so a call) is written as it stands.
+        {"exec-1.bare-call", "p1 1,  2 -- note", nullptr, "p1 1,  2 -- note"},
     });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlrdriver.h"
 #include "core/sourcetoken.h"
 #include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/kxparsermsaccesssql.h"
@@ -135,8 +136,8 @@ const FormCase kForms[] = {
     {"index-1.drop", u"DROP INDEX ix", "TMssqlDropIndex", true},
     {"index-1.drop-qualified", u"DROP INDEX db.ix", "TMssqlDropIndex", true},
     // The grammar knows DROP INDEX name only: the form with ON is left to the fallback formatter
-    // without an entry, as the class does for every DROP form its grammar has no rule for.
-    {"index-1.drop-on", u"DROP INDEX ix ON t", "TMssqlDropIndex", true, false},
+    // with a warning that names the form.
+    {"index-1.drop-on", u"DROP INDEX ix ON t", "TMssqlDropIndex", false},
     {"drop-1.table", u"DROP TABLE a, b", "TMssqlDropTable", true},
     {"drop-1.table-no-name", u"DROP TABLE", "TMssqlDropTable", false},
     {"drop-1.table-trailing-comma", u"DROP TABLE a,", "TMssqlDropTable", false},
@@ -492,9 +493,9 @@ TEST(KxParserMsaccess, FirstStatementIsTheRootAndBindVariablesAreNames) {
 
 TEST(KxParserMsaccess, DeepNestingOverflowsTheStack) {
     std::string sql = "SELECT ";
-    for (int i = 0; i < 1100; ++i) sql += "(";
+    for (int i = 0; i < kLrStackSize + 10; ++i) sql += "(";
     sql += "1";
-    for (int i = 0; i < 1100; ++i) sql += ")";
+    for (int i = 0; i < kLrStackSize + 10; ++i) sql += ")";
     Drive p(sql);
     EXPECT_EQ(p.result, 1);
     EXPECT_EQ(ToUtf8(p.parser.errorMessage), "yyparse stack overflow");

@@ -557,9 +557,9 @@ TEST(MssqlDriver, EndWithoutBeginIsNoted) {
 
 TEST(MssqlDriver, DeepNestingOverflowsTheStack) {
     std::u16string sql = u"return ";
-    for (int i = 0; i < 1100; ++i) sql += u"(";
+    for (int i = 0; i < kLrStackSize + 50; ++i) sql += u"(";
     sql += u"1";
-    for (int i = 0; i < 1100; ++i) sql += u")";
+    for (int i = 0; i < kLrStackSize + 50; ++i) sql += u")";
     MssqlParse p(sql);
     EXPECT_EQ(p.run(), 1);
     ASSERT_GE(p.messages.size(), 2u);

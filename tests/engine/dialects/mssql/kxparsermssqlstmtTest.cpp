@@ -472,7 +472,6 @@ TEST(MssqlStatementRules, HeldAsRawTokens) {
          "Stmt{DropDbObject{DROP PROCEDURE raw=DROP,PROCEDURE,IF,EXISTS, ,p} ;}"},
         {u"DROP SCHEMA IF EXISTS s",
          "Stmt{DropDbObject{DROP SCHEMA raw=DROP,SCHEMA, ,IF, ,EXISTS, ,s}}"},
-        {u"DROP 123", "Stmt{Dummy{T_MssqlDrop raw=DROP,123}}"},
         {u"UPDATE STATISTICS t WITH FULLSCAN",
          "Stmt{UpdateStatistics{UPDATE STATISTICS raw=UPDATE,STATISTICS, ,t, ,WITH, "
          ",FULLSCAN}}"},
@@ -515,6 +514,23 @@ TEST(MssqlStatementRules, HeldAsRawTokens) {
         {u"SETUSER 'u'", "Stmt{Stub{T_MssqlStmtStub raw=SETUSER, ,'u'}}"},
         {u"BEGIN CHECKPOINT END", "Stmt{Block{[Stmt{Stub{T_MssqlStmtStub raw=CHECKPOINT, }}]}}"},
     });
+    // DROP followed by what no DROP rule reads is refused once, at its word, and held as its
+    // tokens (also inside a block, where the refusal used to go unreported).
+    for (const auto& [sql, word] : {std::pair{u"DROP 123", "123"}, std::pair{u"BEGIN DROP x 123 END", "x"}}) {
+        MssqlParse drop(sql);
+        const int result = drop.run();
+        std::string said;
+        for (const auto& m : drop.messages) said += m.message + " | " + m.errorText + "\n";
+        EXPECT_EQ(result, 0) << ToUtf8(sql) << "\n" << said;
+        ASSERT_EQ(drop.messages.size(), 1u) << ToUtf8(sql);
+        EXPECT_EQ(drop.messages[0].kind, spSyntaxError);
+        EXPECT_EQ(drop.messages[0].errorText, word);
+    }
+    {
+        MssqlParse drop(u"DROP 123");
+        drop.run();
+        EXPECT_EQ(node(drop.parser.rootNode), "Stmt{Dummy{T_MssqlDrop raw=DROP,123}}");
+    }
     // LOCK before TABLE is re-coded by the facade (whose text ends with a line break).
     FacadeParse lock("LOCK TABLE t IN SHARE MODE");
     EXPECT_TRUE(lock.messages.empty());
@@ -538,7 +554,6 @@ TEST(MssqlStatementRules, ReportedStatementKinds) {
         {u"DROP PROCEDURE p", sstMssqlDropTable},
         {u"DROP INDEX ix ON t", sstMssqlDropindex},
         {u"DROP TABLE IF EXISTS t", sstMssqlDropDbObject},
-        {u"DROP 1", sstMssqlDrop},
         {u"CREATE TYPE t FROM int", sstMssqlCreateType},
         {u"CREATE STATISTICS s ON t (a)", sstMssqlUpdateStatistics},
         {u"TRUNCATE TABLE t", sstMssqlTruncateTable},

@@ -160,20 +160,21 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-1.constraint", "declare @t table (a int primary key)", true, 0},
         {"road-1.raiserror", "create proc p as raiserror('x', 16, 1)", true, 0},
         {"road-1.begin-tran", "create proc p as begin begin tran; select 1 end", true, 0},
-        {"road-2.go-count", "go 5", false, 0},
+        {"road-1.go-count", "go 5", true, 0},
         {"road-1.throw", "create proc p as begin throw 50001, 'x', 1 end", true, 0},
         {"road-1.grant", "create proc p as begin grant select on t to u end", true, 0},
-        {"road-2.deny", "create proc p as begin deny select on t to u end", false, 0},
+        // A refused statement in a body is laid out in place; the routine keeps its layout.
+        {"road-4.deny", "create proc p as begin deny select on t to u end", true, 1},
         {"road-1.waitfor-receive",
          "create proc p as waitfor (receive top (1) * from q), timeout 500", true, 0},
         {"road-1.statistics", "create proc p as begin update statistics dbo.T end", true, 0},
         {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
-        // Forms and parts no rule reads keep the fallback road without an entry ...
-        {"road-2.grant-permission", "grant impersonate on user::u to v", false, 0},
+        // Forms and parts no rule reads keep the fallback road with a warning that names them,
+        // and an error in a statement that has rules is reported.
+        {"road-3.grant-permission", "grant impersonate on user::u to v", false, 1},
         {"road-1.statistics-options", "create statistics s on t (a) with fullscan", true, 0},
-        {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 0},
-        // ... but an error in a statement that has rules is reported.
+        {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 1},
         {"road-3.grant-typo", "grant select on t too u;", false, 1},
         {"road-3.statistics-filter", "create statistics s on t (a) where a > > 1", false, 1},
         {"road-3.drop-index-option", "drop index ix on t with (online = maybe)", false, 1},
@@ -341,6 +342,115 @@ TEST_F(MssqlStatements, DeepNestingIsRefusedSafely) {
     EXPECT_EQ(errors, "");
     EXPECT_NE(laid.find("\n    IF @a > 0\n      BEGIN\n          IF @a > 1\n"), std::string::npos)
         << laid.substr(0, 200);
+}
+
+// A statement the grammar refuses gets exactly one entry, at its place; a form no rule reads
+// gets a warning that names it. Valid forms that were cut apart (or refused) stay one statement
+// and get no entry.
+TEST_F(MssqlStatements, RefusalsAreReportedOnceAndValidFormsStayWhole) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* entry;  // "" for none
+        int statements;
+    } cases[] = {
+        {"refuse-1.grant-unknown", "GRANT frob TO u", "(1,7)", 1},
+        {"refuse-1.grant-mixed", "GRANT SELECT, CREATE TABLE TO u", "(1,15)", 1},
+        {"refuse-1.grant-mixed-in-block", "BEGIN\n  GRANT SELECT, CREATE TABLE TO u\n  SELECT 1\nEND",
+         "(2,17)", 1},
+        {"refuse-1.drop-in-block", "BEGIN DROP frob x SELECT 1 END", "frob(1,12)", 1},
+        {"refuse-1.broken-in-proc",
+         "create proc p as\nbegin\n  select 1 from t\n  selct 2\n  select 3\nend",
+         "2(4,9)", 1},
+        {"refuse-2.deny-after-select", "begin select 1 deny select on t to u end",
+         "deny(1,16) laid out by the fallback formatter: the grammar has no rule for this form "
+         "(DENY)",
+         1},
+        {"refuse-2.deny-in-proc",
+         "create proc p as\nbegin\n  deny select, insert on t to u\n  select 2\nend",
+         "deny(3,3) laid out by the fallback formatter: the grammar has no rule for this form (DENY)",
+         1},
+        {"refuse-2.deny-script", "DENY SELECT ON t TO u",
+         "DENY(1,1) laid out by the fallback formatter: the grammar has no rule for this form (DENY)",
+         1},
+        {"refuse-2.inline-index", "declare @t table (a int, index ix nonclustered (a))",
+         "(INDEX among the elements of a table)", 1},
+        {"refuse-3.bare-call-typo", "selct 1 from t", "from(1,9)", 1},
+        {"refuse-3.go-go", "select 1\nGO GO\nselect 2", "GO(2,4)", 3},
+        {"valid-1.print-subquery", "PRINT (SELECT COUNT(*) FROM t)", "", 1},
+        {"valid-1.with-values", "ALTER TABLE t ADD CONSTRAINT df DEFAULT 0 FOR c WITH VALUES", "",
+         1},
+        {"valid-1.alter-database-under-if",
+         "IF 1 = 1\n  ALTER DATABASE CURRENT SET COMPATIBILITY_LEVEL = 150\nELSE\n  PRINT 1", "",
+         1},
+        {"valid-1.alter-database-in-block",
+         "BEGIN\n  ALTER DATABASE x SET SINGLE_USER WITH ROLLBACK IMMEDIATE;\nEND", "", 1},
+        {"valid-1.queue-execute-as",
+         "CREATE QUEUE q WITH STATUS = ON, ACTIVATION (PROCEDURE_NAME = p, EXECUTE AS OWNER)", "",
+         1},
+        {"valid-1.xmlnamespaces", "WITH XMLNAMESPACES ('uri' AS ns) SELECT a FROM t\nSELECT 2", "",
+         2},
+        {"valid-1.bare-call-first", "myproc 1, @a = 'x'\nSELECT 2", "", 2},
+        {"valid-1.bare-name-first", "myproc", "", 1},
+        {"valid-1.sp-word-inside", "SELECT a,\n  sp_flag FROM t", "", 1},
+        {"valid-1.go-count", "select 1\ngo 5\nselect 2", "", 3},
+        {"valid-1.restore-move", "begin\n  RESTORE DATABASE d FROM DISK = 'f' WITH REPLACE, MOVE 'a' TO 'b'\nend",
+         "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql);
+        const std::string errors = ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_EQ(p.parser.SqlStatements.Count(), c.statements);
+        if (*c.entry == 0) {
+            EXPECT_EQ(p.parser.GetErrorCount(), 0) << errors;
+            for (int i = 0; i < p.parser.SqlStatements.Count(); ++i)
+                EXPECT_FALSE(p.parser.SqlStatements.GetStatement(i)->isnotParsedOrParseError())
+                    << i << " " << p.parser.SqlStatements.GetStatement(i)->ClassName();
+        } else {
+            EXPECT_EQ(p.parser.GetErrorCount(), 1) << errors;
+            EXPECT_NE(errors.find(c.entry), std::string::npos) << errors;
+        }
+    }
+}
+
+// A statement refused inside a body is laid out in place by the fallback formatter; the rest of
+// the routine keeps its own layout, and every word stays.
+TEST_F(MssqlStatements, RefusedBodyStatementIsLaidOutInPlace) {
+    const std::string sql =
+        "create proc p as\n"
+        "begin\n"
+        "  deny select, insert on t to u\n"
+        "  select 2 from t where a = 1\n"
+        "  if @a = 1\n"
+        "     selct x, y frm t whre b = 2 and c = 3\n"
+        "  else print 1\n"
+        "end";
+    Parsed p(sql);
+    auto* proc = dynamic_cast<TMssqlStatement*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(proc, nullptr);
+    EXPECT_TRUE(proc->ErrorsHeldInPlace);
+    EXPECT_FALSE(proc->isnotParsedOrParseError());
+    EXPECT_EQ(p.parser.GetErrorCount(), 2) << ToUtf8(p.parser.GetErrorMessages());
+    std::string errors;
+    const std::string laid = formatted(sql, &errors);
+    EXPECT_EQ(laid,
+              "CREATE PROC p\n"
+              "AS\n"
+              "  BEGIN\n"
+              "      DENY SELECT, INSERT ON t TO u\n"
+              "\n"
+              "      SELECT 2\n"
+              "      FROM   t\n"
+              "      WHERE  a = 1\n"
+              "\n"
+              "      IF @a = 1\n"
+              "        selct x, y frm t whre b = 2\n"
+              "        AND c = 3\n"
+              "      ELSE\n"
+              "        PRINT 1\n"
+              "  END");
+    EXPECT_EQ(wordsOf(laid).size(), wordsOf(sql).size());
 }
 
 // Valid statements whose layout used to cut them apart: a query printed by PRINT is bound and

@@ -191,12 +191,12 @@ TEST_F(MssqlObjects, GrantParts) {
     EXPECT_EQ(r.s->ParseStatement(nullptr, false), 0);
     EXPECT_EQ(g->Grantees->Count(), 2);
 
-    // A permission or securable form the grammar does not know keeps the fallback road
-    // without an error entry.
+    // A permission or securable form the grammar does not read goes to the fallback road with
+    // the entry of its refusal.
     for (const char* sql : {"grant impersonate on user::x to y", "grant alter any login to ops"}) {
         SCOPED_TRACE(sql);
         Parsed p(sql);
-        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_EQ(p.parser.GetErrorCount(), 1) << ToUtf8(p.parser.GetErrorMessages());
         TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
         EXPECT_STREQ(s->ClassName(), "TMssqlGrant");
         EXPECT_FALSE(s->Parsed);

@@ -2,6 +2,5 @@
 IF NOT EXISTS (SELECT 1 FROM sys.database_principals WHERE name = 'reporting')
     CREATE ROLE reporting
 GRANT SELECT ON SCHEMA::dbo TO reporting
-DENY DELETE ON dbo.Orders TO reporting
 REVOKE INSERT ON dbo.Orders FROM reporting
 GO
