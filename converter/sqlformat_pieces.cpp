@@ -26,7 +26,9 @@
 #include "converter/sqlformat_pieces.h"
 #include "core/kxfmtopt.h"
 #include "core/kxslab.h"
+#include "core/sourcetoken.h"
 #include "facade/quorinparser.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -122,6 +124,10 @@ public:
 private:
     /// The first boundary at least `size` units after `pos`, or the script's end.
     int boundaryAfter(int pos, std::size_t size) const;
+    /// Where the split of the lines from `from` on begins the first statement after `line` (the
+    /// line of its first token), read over spans that grow until one holds it; the script's end
+    /// when none does, -1 when the lines cannot be split.
+    int splitStartAfter(int from, int line) const;
     /// The first boundary after `line`, or the script's end.
     int nextBoundary(int line) const;
     /// The place a stretch from `pos` is to end near: the first cut place half a stretch or more
@@ -182,6 +188,26 @@ int TPieceRunner::nextBoundary(int line) const {
          it != boundaries_.end(); ++it)
         if (!refused_.contains(*it)) return *it;
     return script_.Count();
+}
+
+int TPieceRunner::splitStartAfter(int from, int line) const {
+    const int count = script_.Count();
+    std::size_t span = 2 * units(from, std::min(count, line + 1));
+    while (true) {
+        const int to = boundaryAfter(from, span);
+        TQuorinParser parser(vendor_);
+        if (!pieces::readStretch(parser, script_, from, to) || parser.GetRawSqlStatements() < 0)
+            return -1;
+        const TKxStatementList& statements = parser.GetSqlStatements();
+        // Only a statement that another one follows was read whole.
+        for (int i = 0; i + 1 < statements.Count(); ++i) {
+            const TCustomSqlStatement* s = statements.GetStatement(i);
+            const TSourceToken* first = s != nullptr ? s->GetFirstToken() : nullptr;
+            if (first != nullptr && first->LineNo - 1 + from > line) return first->LineNo - 1 + from;
+        }
+        if (to >= count) return count;
+        span *= 2;
+    }
 }
 
 int TPieceRunner::boundaryAfter(int pos, std::size_t size) const {
@@ -583,6 +609,16 @@ std::optional<TFormatResult> TPieceRunner::run() {
                 // Twice as many statements each time: a statement that runs on far (a BEGIN
                 // never closed) costs a few runs, not one for every two statements it holds.
                 for (int k = 0; k < grow && to < count; ++k) to = nextBoundary(to);
+                // A statement longer than the run: the split, which costs a small part of a
+                // run, says where it ends, and the next run reads it whole at once instead of a
+                // run for every few lines more.
+                if (grow == 2) {
+                    const int end = splitStartAfter(from, to);
+                    if (end > to) {
+                        to = end;
+                        for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
+                    }
+                }
                 grow *= 2;
                 longRuns[pos] = to;
             }
