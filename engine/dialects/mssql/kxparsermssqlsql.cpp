@@ -365,7 +365,18 @@ TKx_Node* TKxParserMssqlSql::errorStatement() {
     // At the end of the input the word alone is taken so too (BEGIN alone is reported, with
     // its unclosed block, by the recovery).
     const bool atEnd = currentToken != nullptr && currentToken->TokenCode == 0;
-    if (batchStart && (regionIsName || atEnd)) {
+    // Only a name that begins the statement is a call: in  IF 1 = 1 selct t frm t  the name is
+    // the branch of an IF, where a call needs its EXEC.
+    bool beginsStatement = false;
+    if (sourceTokens != nullptr) {
+        for (int i = std::max(statementStartIndex, 0); i < sourceTokens->Count(); ++i) {
+            const TSourceToken* t = sourceTokens->GetItem(i);
+            if (!t->IsSolidToken() || t->TokenStatus == tsIgnoreByYacc) continue;
+            beginsStatement = t == region || (atEnd && t->TokenCode == 0);
+            break;
+        }
+    }
+    if (batchStart && beginsStatement && (regionIsName || atEnd)) {
         // At the start of a batch a bare name is a call of that procedure (a keyword there
         // begins a statement the grammar refused: GRANT frob TO u).
         auto* exec = yaccmakenode<_TMssqlExecute>();

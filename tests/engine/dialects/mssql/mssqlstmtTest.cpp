@@ -597,3 +597,34 @@ TEST_F(MssqlStatements, GoldenScripts) {
     }
     EXPECT_GE(cases, 4);
 }
+
+// Generated code writes long ELSE IF chains: a few hundred branches parse and keep their own
+// layout; far beyond the parser's stack the statement gets the stack-overflow entry and is
+// laid out by the fallback formatter, every word kept.
+TEST_F(MssqlStatements, LongElseIfChains) {
+    const auto chain = [](int branches) {
+        std::string sql = "CREATE PROCEDURE p @m int AS\nIF @m = 0 PRINT 0\n";
+        for (int i = 1; i < branches; ++i)
+            sql += "ELSE IF @m = " + std::to_string(i) + " PRINT " + std::to_string(i) + "\n";
+        return sql + "ELSE PRINT -1";
+    };
+    for (int branches : {260, 300}) {
+        SCOPED_TRACE(branches);
+        const std::string sql = chain(branches);
+        Parsed p(sql);
+        ASSERT_EQ(p.parser.SqlStatements.Count(), 1);
+        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_FALSE(p.parser.SqlStatements.GetStatement(0)->isnotParsedOrParseError());
+        std::string errors;
+        const std::string laid = formatted(sql, &errors);
+        EXPECT_EQ(errors, "");
+        const std::string last = "\n  ELSE IF @m = " + std::to_string(branches - 1) + "\n    PRINT ";
+        EXPECT_NE(laid.find(last), std::string::npos) << laid.substr(laid.size() - 200);
+        EXPECT_EQ(wordsOf(laid).size(), wordsOf(sql).size());
+    }
+    const std::string deep = chain(1000);
+    std::string errors;
+    const std::string laid = formatted(deep, &errors);
+    EXPECT_NE(errors.find("yyparse stack overflow"), std::string::npos) << errors;
+    EXPECT_EQ(wordsOf(laid).size(), wordsOf(deep).size());
+}
