@@ -278,16 +278,7 @@ int TMssqlReceive::Bind() {
             getFields()->Add(field);
             field->Location = receiveList;
             linkColumnToTable(this, field);
-            if (field->AliasClause == nullptr) continue;
-            if (TSourceToken* alias = field->AliasClause->AliasNameToken) {
-                alias->DBObjType = ttObjFieldAlias;
-                alias->Location = elfieldAlias;
-                DoOnFieldTokenEvent(field, alias, nullptr, false);
-            } else if (TSourceToken* last = field->AliasClause->GetAliasToken()) {
-                last->DBObjType = ttObjFieldAlias;
-                last->Location = elfieldAlias;
-                DoOnFieldTokenEvent(field, last, field->getColumnToken(), false);
-            }
+            markFieldAlias(field);
         }
     queueName = dynamic_cast<TKx_Attr*>(raw->QueueName);
     IntoClause = nullptr;

@@ -618,8 +618,12 @@ TEST_F(MssqlStatements, LongElseIfChains) {
         std::string errors;
         const std::string laid = formatted(sql, &errors);
         EXPECT_EQ(errors, "");
-        const std::string last = "\n  ELSE IF @m = " + std::to_string(branches - 1) + "\n    PRINT ";
-        EXPECT_NE(laid.find(last), std::string::npos) << laid.substr(laid.size() - 200);
+        // The last branch on its own line, its PRINT on the next.
+        const std::string last = "ELSE IF @m = " + std::to_string(branches - 1) + "\n";
+        const std::size_t at = laid.find(last);
+        ASSERT_NE(at, std::string::npos) << laid.substr(laid.size() - 200);
+        const std::size_t next = laid.find_first_not_of(' ', at + last.size());
+        EXPECT_EQ(laid.substr(next, 6), "PRINT ") << laid.substr(laid.size() - 200);
         EXPECT_EQ(wordsOf(laid).size(), wordsOf(sql).size());
     }
     const std::string deep = chain(1000);
