@@ -462,6 +462,10 @@ bool sameToken(const TSourceToken* x, const TSourceToken* y, TDbVendor vendor) {
     if (x->TokenCode == y->TokenCode &&
         (isWord(x) && isWord(y) ? WideSameText(x->AsText, y->AsText) : x->AsText == y->AsText))
         return true;
+    // The compact modes write a "--" comment as "/* -- note */", having no line break to end it.
+    if (x->TokenType == ttSlashStarComment && y->TokenType == ttDoublehyphenComment &&
+        (gFmtOpt->CompactMode == cpmugly || gFmtOpt->CompactMode == cpmpp))
+        return x->AsText == u"/* " + y->AsText + u" */";
     // Dynamic SQL that a printer laid out: the same statement inside. Laying it out lays out
     // the dynamic SQL it runs in turn (EXEC ('exec (''select 1'')')), as deep as nested SQL is
     // formatted.

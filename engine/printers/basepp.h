@@ -145,7 +145,8 @@ WideString writtenText(TSourceToken* first, TSourceToken* last);
 /// Whether `printed` reads, in the statement's dialect, as the same tokens as `own`: words and
 /// operators by their codes and case-folded texts, literals, quoted names and comments byte for
 /// byte (a literal laid out as the SQL it holds by notedLaidOutLiteral counts when it holds
-/// the same tokens), blanks and line breaks aside; with `terminatorAside`, a terminator that
+/// the same tokens, and a line comment the compact modes wrap as "/* -- note */" counts as
+/// itself), blanks and line breaks aside; with `terminatorAside`, a terminator that
 /// ends either text aside.
 bool readsBackAs(const WideString& printed, const WideString& own, TDbVendor vendor,
                  bool terminatorAside = false);

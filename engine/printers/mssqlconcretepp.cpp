@@ -40,6 +40,10 @@ void TMssqlWithas::CreatePP() { makePrinter<TMssqlWithasPP>(this); }
 void TMssqlRaiserror::CreatePP() { makePrinter<TMssqlRaiserrorPP>(this); }
 void TMssqlDropTable::CreatePP() { makePrinter<TMssqlDropTablePP>(this); }
 void TMssqlDummyStmt::CreatePP() { makePrinter<TMssqlDummyStmtPP>(this); }
+void TMssqlBeginTran::CreatePP() { makePrinter<TMssqlBeginTranPP>(this); }
+void TMssqlSaveTran::CreatePP() { makePrinter<TMssqlSaveTranPP>(this); }
+// ROLLBACK (TMssqlRollback) is a kind of COMMIT and takes its printer.
+void TMssqlCommit::CreatePP() { makePrinter<TMssqlCommitPP>(this); }
 void TMssqlErrorStmt::CreatePP() { makePrinter<TMssqlErrprStmtPP>(this); }
 void _TMssqlStmt::CreatePP() { makePrinter<_TMssqlStmtPP>(this); }
 

@@ -1,7 +1,7 @@
 // The printers of the SQL Server statements and nodes: routines (CREATE PROCEDURE, FUNCTION and
 // TRIGGER), BEGIN ... END, DECLARE, RETURN and their parameter, variable and default items;
 // IF ... ELSE and WHILE, SET, EXECUTE, PRINT, USE, GO, FETCH, WITH ... AS, RAISERROR, DROP
-// TABLE, the statements kept as tokens, the statements the grammar skipped and the wrapper of a
+// TABLE, the transaction statements, the statements kept as tokens, the statements the grammar skipped and the wrapper of a
 // nested statement. Each is created by its owner class's CreatePP and builds the owner's text in
 // one string; no token of the owner is dropped, reordered or changed.
 #pragma once
@@ -12,7 +12,9 @@
 
 namespace zant {
 
+class TMssqlBeginTran;
 class TMssqlBlock;
+class TMssqlCommit;
 class TMssqlCreateFunction;
 class TMssqlCreateProcedure;
 class TMssqlCreateTrigger;
@@ -27,6 +29,7 @@ class TMssqlIfElse;
 class TMssqlPrint;
 class TMssqlRaiserror;
 class TMssqlReturn;
+class TMssqlSaveTran;
 class TMssqlSet;
 class TMssqlUse;
 class TMssqlWithas;
@@ -203,6 +206,30 @@ public:
     using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlDummyStmtPP"; }
     WideString print(TMssqlDummyStmt* owner) override;
+};
+
+/// TMssqlBeginTranPP – BEGIN [DISTRIBUTED] TRANSACTION and its name and mark, one blank apart.
+class TMssqlBeginTranPP : public TPrinter<TMssqlBeginTran, "TMssqlBeginTran"> {
+public:
+    using TPrinter::TPrinter;
+    const char* ClassName() const override { return "TMssqlBeginTranPP"; }
+    WideString print(TMssqlBeginTran* owner) override;
+};
+
+/// TMssqlSaveTranPP – SAVE TRANSACTION and the savepoint, one blank apart.
+class TMssqlSaveTranPP : public TPrinter<TMssqlSaveTran, "TMssqlSaveTran"> {
+public:
+    using TPrinter::TPrinter;
+    const char* ClassName() const override { return "TMssqlSaveTranPP"; }
+    WideString print(TMssqlSaveTran* owner) override;
+};
+
+/// TMssqlCommitPP – COMMIT and ROLLBACK with WORK or TRANSACTION and the name, one blank apart.
+class TMssqlCommitPP : public TPrinter<TMssqlCommit, "TMssqlCommit"> {
+public:
+    using TPrinter::TPrinter;
+    const char* ClassName() const override { return "TMssqlCommitPP"; }
+    WideString print(TMssqlCommit* owner) override;
 };
 
 /// TMssqlErrprStmtPP – a statement the grammar skipped: its text as written, with the comments

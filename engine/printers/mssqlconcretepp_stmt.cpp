@@ -1,6 +1,6 @@
 // The SQL Server statement printers: IF ... ELSE and WHILE, SET, EXECUTE, PRINT, USE, GO, FETCH,
-// WITH ... AS, RAISERROR, DROP TABLE, the statements kept as tokens, the statements the grammar
-// skipped, and the wrapper of a nested statement.
+// WITH ... AS, RAISERROR, DROP TABLE, the transaction statements, the statements kept as tokens,
+// the statements the grammar skipped, and the wrapper of a nested statement.
 #include <memory>
 #include <vector>
 
@@ -352,6 +352,24 @@ WideString TMssqlDummyStmtPP::print(TMssqlDummyStmt* s) {
     if (s->GetRoot() == nullptr) return {};
     return withTerminator(s, wordsAtDots(solidRaw(s->GetRoot())));
 }
+
+// ---------------------------------------------------------------------------------------------
+// BEGIN, SAVE, COMMIT and ROLLBACK TRANSACTION: the words one blank apart, then the terminator.
+
+namespace {
+
+WideString transactionText(TMssqlWordStatement* s) {
+    if (s->GetRoot() == nullptr) return {};
+    WideString text;
+    for (TSourceToken* t : s->wordTokens()) appendWord(text, tok(t));
+    return withTerminator(s, text);
+}
+
+}  // namespace
+
+WideString TMssqlBeginTranPP::print(TMssqlBeginTran* s) { return transactionText(s); }
+WideString TMssqlSaveTranPP::print(TMssqlSaveTran* s) { return transactionText(s); }
+WideString TMssqlCommitPP::print(TMssqlCommit* s) { return transactionText(s); }
 
 WideString TMssqlErrprStmtPP::print(TMssqlErrorStmt* s) {
     TSourceTokenList* tokens = s->SourceTokenList.get();

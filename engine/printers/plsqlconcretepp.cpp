@@ -197,15 +197,15 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
     for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken, s->ConstructorToken})
         if (m != nullptr) text += tok(m) + DmChars;
     text += kw(s, 1) + DmChars + pp::node(s->ProcedureName);
-    if (s->ParamDeclList != nullptr) {
+    if (s->ParameterList != nullptr) {
         // "()" and a lone trailing "," come as a parameter without a name.
         bool any = false;
-        for (int i = 0; i < countOf(s->ParamDeclList); ++i)
-            if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(s->ParamDeclList, i)))
+        for (int i = 0; i < countOf(s->ParameterList); ++i)
+            if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(s->ParameterList, i)))
                 any = any || p->NameToken != nullptr;
-        if (any || pp::rawCount(s->ParamListNode) > 0) {
+        if (any || pp::rawCount(s->ParameterHolder) > 0) {
             endLine(text);
-            text += parameterList(s->ParamListNode, s->ParamDeclList);
+            text += parameterList(s->ParameterHolder, s->ParameterList);
         }
     }
     if (s->ReturnToken != nullptr) {
@@ -225,8 +225,8 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
     };
     if (s->PipelinedToken != nullptr)
         options.push_back({at(s->PipelinedToken), tok(s->PipelinedToken), false});
-    for (int i = 0; i < countOf(s->FunctionOptions); ++i)
-        if (TKx_Node* option = nodeAt(s->FunctionOptions, i))
+    for (int i = 0; i < countOf(s->FuncHints); ++i)
+        if (TKx_Node* option = nodeAt(s->FuncHints, i))
             options.push_back({at(option->GetStartToken()), pp::node(option), false});
     if (auto* a = s->AuthidClause)
         options.push_back({at(a->Token1), tok(a->Token1) + DmChars + tok(a->Token2), true});

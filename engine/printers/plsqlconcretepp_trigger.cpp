@@ -154,15 +154,15 @@ WideString TKxPlsql_TriggerPP::print(TKxPlsql_Trigger* s) {
         appendAligned(text, pp::node(w->Node1), 0);
         text += DmChars + tok(w->Token3);
     }
-    if (s->BlockBody != nullptr) {
+    if (s->TriggerBody != nullptr) {
         endLine(text);
-        text += pp::node(s->BlockBody);
+        text += pp::node(s->TriggerBody);
     }
-    if (s->CallStmt) {
+    if (s->CallStatement) {
         // The CALL body; its own text may run on to the end of the unit when no ";" ends it.
         endLine(text);
         // Without a printer of its own it is written token by token, each in its letter case.
-        TCustomSqlStatement* call = s->CallStmt.get();
+        TCustomSqlStatement* call = s->CallStatement.get();
         WideString body;
         if (call->CustomPP != nullptr) {
             body = call->GetAsPrettyText();

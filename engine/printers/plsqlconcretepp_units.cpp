@@ -47,12 +47,12 @@ WideString TKxPlsql_PackagePP::print(TKxPlsql_Package* s) {
     endLine(text);
     text += tok(s->IsAsToken);
     WideString items;
-    for (int i = 0; i < countOf(s->Items); ++i) {
+    for (int i = 0; i < countOf(s->PackageItems); ++i) {
         if (i > 0) {
             endLine(items);
             items += crlf;
         }
-        items += pp::node(nodeAt(s->Items, i));
+        items += pp::node(nodeAt(s->PackageItems, i));
     }
     if (!items.empty()) {
         text += crlf;
@@ -75,20 +75,20 @@ WideString TKxPlsql_ProcedureSpecStmtPP::print(TKxPlsql_ProcedureSpecStmt* s) {
     for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken})
         if (m != nullptr) text += tok(m) + DmChars;
     text += kw(s, 1) + DmChars + pp::node(s->ProcedureName);
-    if (s->ParamDeclList != nullptr && pp::rawCount(s->ParamListNode) > 0) {
-        text += kw(s->ParamListNode, 1);
+    if (s->ParameterList != nullptr && pp::rawCount(s->ParameterHolder) > 0) {
+        text += kw(s->ParameterHolder, 1);
         WideString params;
-        for (int i = 0; i < countOf(s->ParamDeclList); ++i) {
-            if (i > 0) params += separatorOf(s->ParamDeclList->GetItems(i));
-            params += pp::node(nodeAt(s->ParamDeclList, i));
+        for (int i = 0; i < countOf(s->ParameterList); ++i) {
+            if (i > 0) params += separatorOf(s->ParameterList->GetItems(i));
+            params += pp::node(nodeAt(s->ParameterList, i));
         }
-        text += moveLines(params, pp::column(text) + 1) + kw(s->ParamListNode, 2);
+        text += moveLines(params, pp::column(text) + 1) + kw(s->ParameterHolder, 2);
     }
     if (s->ReturnToken != nullptr)
         text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
     // Options (DETERMINISTIC, PIPELINED, ...) and AUTHID follow the heading on its line.
-    for (int i = 0; i < countOf(s->FunctionOptions); ++i)
-        text += DmChars + pp::node(nodeAt(s->FunctionOptions, i));
+    for (int i = 0; i < countOf(s->FuncHints); ++i)
+        text += DmChars + pp::node(nodeAt(s->FuncHints, i));
     if (auto* a = s->AuthidClause) text += DmChars + tok(a->Token1) + DmChars + tok(a->Token2);
     return text + terminator(s);
 }

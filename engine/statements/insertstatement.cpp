@@ -235,6 +235,12 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
                 AnalyzeValues(r->ValueList, ValueList.get());
             }
         }
+        // MySQL INSERT ... SET a = (SELECT ...): each assignment is bound, so that a query in
+        // it becomes a statement of its own as in any other expression.
+        if (r->Slot7 != nullptr && r->SetColumns != nullptr)
+            for (TKxVisitedAbs* item : r->SetColumns->Items)
+                if (TKxCustomExpression* e = asExpr(asNode(item)))
+                    e->doParse(this, elUnknown, true, nullptr);
         Parsed = true;
     } catch (const std::exception& e) {
         Parsed = false;

@@ -513,9 +513,10 @@ public:
     void BuildSql() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// The statement's words in source order (absent ones left out).
+    std::vector<TSourceToken*> wordTokens() const { return words(); }
 
 protected:
-    /// The statement's words in source order (absent ones left out).
     virtual std::vector<TSourceToken*> words() const = 0;
 };
 
@@ -524,6 +525,7 @@ class TMssqlBeginTran : public TMssqlWordStatement {
 public:
     explicit TMssqlBeginTran(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlBeginTran"; }
+    void CreatePP() override;
     TSourceToken* TransactionName = nullptr;
     TSourceToken* MarkDescription = nullptr;
     bool WithMark = false;
@@ -540,6 +542,7 @@ class TMssqlSaveTran : public TMssqlWordStatement {
 public:
     explicit TMssqlSaveTran(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlSaveTran"; }
+    void CreatePP() override;
     int32_t KindNumber = 0;
     TSourceToken* SavepointName = nullptr;
 
@@ -554,6 +557,7 @@ class TMssqlCommit : public TMssqlWordStatement {
 public:
     explicit TMssqlCommit(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlCommit"; }
+    void CreatePP() override;
     TSourceToken* WorkWord = nullptr;
     TSourceToken* TransactionWord = nullptr;
     TSourceToken* TransactionName = nullptr;

@@ -21,6 +21,8 @@ using namespace mssqlstmt;
 void TMssqlWordStatement::BuildSql() { SqlText = wordsJoined(words(), false); }
 
 WideString TMssqlWordStatement::GetAsPrettyText() {
+    // A printer made by CreatePP answers instead.
+    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
     return Root == nullptr ? WideString() : wordsJoined(words(), true);
 }
 

@@ -447,7 +447,7 @@ create_function
 
 procedure_body
     : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
-        { auto* s = subProgram(false, nullptr, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FunctionOptions = $5.list; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
+        { auto* s = subProgram(false, nullptr, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FuncHints = $5.list; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
     ;
 
 function_body
@@ -457,12 +457,12 @@ function_body
 
 procedure_spec
     : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options
-        { auto* s = procedureSpec(false, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FunctionOptions = $5.list; $$.node = s; }
+        { auto* s = procedureSpec(false, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FuncHints = $5.list; $$.node = s; }
     ;
 
 function_spec
     : FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options
-        { auto* s = procedureSpec(true, $1.token, $2.attr, $3.dummy); s->ReturnToken = $4.token; s->ReturnType = $5.typeName; s->FunctionOptions = $6.list; $$.node = s; }
+        { auto* s = procedureSpec(true, $1.token, $2.attr, $3.dummy); s->ReturnToken = $4.token; s->ReturnType = $5.typeName; s->FuncHints = $6.list; $$.node = s; }
     ;
 
 /* Always a carrier: the list in Node2 and "(" ")" as raw tokens when the parentheses are
@@ -643,9 +643,9 @@ cursor_spec
  */
 create_trigger
     : trigger_head block
-        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->BlockBody = static_cast<TKxPlsql_Block*>($2.node); endTrigger(t); $$.node = t; }
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->TriggerBody = static_cast<TKxPlsql_Block*>($2.node); endTrigger(t); $$.node = t; }
     | trigger_head call_stmt
-        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CallStmt.reset(claim($2.node)); endTrigger(t); $$.node = t; }
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CallStatement.reset(claim($2.node)); endTrigger(t); $$.node = t; }
     | trigger_head compound_trigger_body
         { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CompoundBody = static_cast<TKxPlsql_CompoundTriggerBody*>($2.node); endTrigger(t); $$.node = t; }
     ;

@@ -43,8 +43,8 @@ TKxPlsql_SubProgram* TKxParserOraclePlsql::subProgram(bool isFunction, TKx_Node*
     // The flag first: the name setter marks the name by it.
     s->IsFunction = isFunction;
     s->setProcedureName(name);
-    s->ParamListNode = parameters;
-    if (parameters != nullptr) s->ParamDeclList = static_cast<TKx_List*>(parameters->Node2);
+    s->ParameterHolder = parameters;
+    if (parameters != nullptr) s->ParameterList = static_cast<TKx_List*>(parameters->Node2);
     raw(s, {keyword});
     return s;
 }
@@ -55,7 +55,7 @@ TKxPlsql_SubProgram* TKxParserOraclePlsql::functionHead(
     TKxPlsql_SubProgram* s = subProgram(true, createOrReplace, keyword, name, parameters);
     s->ReturnToken = returnToken;
     s->ReturnType = returnType;
-    s->FunctionOptions = options;
+    s->FuncHints = options;
     return s;
 }
 
@@ -79,8 +79,8 @@ TKxPlsql_ProcedureSpecStmt* TKxParserOraclePlsql::procedureSpec(bool isFunction,
     auto* s = yaccmakestmtnode<TKxPlsql_ProcedureSpecStmt>();
     s->IsFunction = isFunction;
     s->SetProcedureName(name);
-    s->ParamListNode = parameters;
-    if (parameters != nullptr) s->ParamDeclList = static_cast<TKx_List*>(parameters->Node2);
+    s->ParameterHolder = parameters;
+    if (parameters != nullptr) s->ParameterList = static_cast<TKx_List*>(parameters->Node2);
     raw(s, {keyword});
     return s;
 }
@@ -114,7 +114,7 @@ TKxPlsql_Package* TKxParserOraclePlsql::package(TKx_Node* createOrReplace,
     p->CreateOrReplace = createOrReplace;
     p->setPackageName(name);
     p->IsAsToken = isAs;
-    p->Items = items;
+    p->PackageItems = items;
     p->IsBody = body != nullptr;
     p->InitStatements = statements;
     p->ExceptionHandlers = handlers(exceptions);

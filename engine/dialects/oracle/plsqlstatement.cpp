@@ -46,12 +46,12 @@ bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
         DeclaredNames_ = std::make_unique<std::unordered_set<WideString>>();
         auto& names = *DeclaredNames_;
         if (auto* subprogram = dynamic_cast<TKxPlsql_SubProgram*>(this)) {
-            addParameters(subprogram->ParamDeclList, names);
+            addParameters(subprogram->ParameterList, names);
             addDeclarations(subprogram->Declarations, names);
         } else if (auto* block = dynamic_cast<TKxPlsql_Block*>(this)) {
             if (block->DeclSection != nullptr) addDeclarations(block->DeclSection->Declarations, names);
         } else if (auto* package = dynamic_cast<TKxPlsql_Package*>(this)) {
-            addDeclarations(package->Items, names);
+            addDeclarations(package->PackageItems, names);
         } else if (auto* loop = dynamic_cast<TKxPlsql_LoopStmt*>(this)) {
             if (loop->LoopKind >= 3) addName(loop->IndexVar, names);
         } else if (auto* forall = dynamic_cast<TKxPlsql_ForallStmt*>(this)) {

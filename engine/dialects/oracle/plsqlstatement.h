@@ -123,11 +123,11 @@ public:
 
     /// The TKxPlsql_ParameterDecl items; each after the first carries its "," as separator
     /// token; nullptr without parentheses.
-    TKx_List* ParamDeclList = nullptr;
+    TKx_List* ParameterList = nullptr;
     /// The parameter-list carrier: raw tokens "(" and ")" when written; always set by the grammar.
-    TKx_DummyNode* ParamListNode = nullptr;
+    TKx_DummyNode* ParameterHolder = nullptr;
     /// The TKxFuncDeclHint options (DETERMINISTIC, PIPELINED, …) in source order; nullptr if none.
-    TKx_List* FunctionOptions = nullptr;
+    TKx_List* FuncHints = nullptr;
     /// AUTHID name: Token1 AUTHID, Token2 the name; nullptr when absent.
     TKx_DummyNode* AuthidClause = nullptr;
     /// The declarations after IS or AS; nullptr when none.
@@ -1124,12 +1124,12 @@ public:
     TKx_Attr* TriggerName = nullptr;
     TSourceToken* TriggerToken = nullptr;
     /// The block body; nullptr for a CALL or compound body.
-    TKxPlsql_Block* BlockBody = nullptr;
+    TKxPlsql_Block* TriggerBody = nullptr;
     /// WHEN (condition): Token1 WHEN, Token2 "(", Token3 ")", Node1 the condition; nullptr when
     /// absent.
     TKx_DummyNode* WhenNode = nullptr;
     /// The CALL body, captured through its ";"; owned; nullptr for the other bodies.
-    std::unique_ptr<TCustomSqlStatement> CallStmt;
+    std::unique_ptr<TCustomSqlStatement> CallStatement;
     /// The body of a compound trigger; nullptr for the other bodies.
     TKxPlsql_CompoundTriggerBody* CompoundBody = nullptr;
     /// TKxSimpleDmlTriggerClause, TKxCompoundDmlTriggerClause or TKxNonDmlTriggerClause.

@@ -184,8 +184,8 @@ WideString TKxPlsql_ConstructorSpecStmt::GetAsText() {
     if (LeftParenToken != nullptr) {
         text += LeftParenToken->AsText;
         WideString params;
-        if (ParamDeclList != nullptr) {
-            for (TKxVisitedAbs* item : ParamDeclList->Items) {
+        if (ParameterList != nullptr) {
+            for (TKxVisitedAbs* item : ParameterList->Items) {
                 TKx_Node* p = asNode(item);
                 if (p == nullptr) continue;
                 if (p->SeparatorToken != nullptr) params += p->SeparatorToken->AsText;
@@ -215,7 +215,7 @@ void TKxPlsql_ConstructorSpecStmt::Iterate(TKxVisitorAbs* visitor) {
         visit(FunctionName, visitor);
         if (LeftParenToken != nullptr) {
             visit(LeftParenToken, visitor);
-            visitList(ParamDeclList, visitor);
+            visitList(ParameterList, visitor);
             visit(RightParenToken, visitor);
         }
         for (TSourceToken* t : {ReturnToken, SelfToken, AsToken, ResultToken}) visit(t, visitor);
@@ -236,8 +236,8 @@ void TKxPlsql_ConstructorSpecStmt::p3_subnode() {
     LeftParenToken->Setpp_spacebefore_afterprevtoken(0);
     LeftParenToken->setpp_spaceafter(0);
     if (RightParenToken != nullptr) RightParenToken->Setpp_spacebefore_afterprevtoken(0);
-    if (ParamDeclList == nullptr) return;
-    for (TKxVisitedAbs* item : ParamDeclList->Items) {
+    if (ParameterList == nullptr) return;
+    for (TKxVisitedAbs* item : ParameterList->Items) {
         TKx_Node* p = asNode(item);
         if (p == nullptr) continue;
         if (p->SeparatorToken != nullptr)
@@ -245,7 +245,7 @@ void TKxPlsql_ConstructorSpecStmt::p3_subnode() {
                              opt.Parameters_LinefeedsComma_option, 0, 0);
         if (p->GetStartToken() != nullptr) p->ppv3(this, false, 0, 0, nullptr, elUnknown);
     }
-    const auto [first, last] = rangeOf(ParamDeclList);
+    const auto [first, last] = rangeOf(ParameterList);
     if (first != nullptr)
         p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), false, 0,
                                          p3_TokenOffset(first->GetStartToken(), true), true);

@@ -68,8 +68,8 @@ int TKxPlsql_Package::DoParseStatement(TCustomSqlStatement* owner) {
         markKeyword(AuthidClause->Token2);
     }
     ItemStmts->Clear();
-    if (Items != nullptr) {
-        for (TKxVisitedAbs* item : Items->Items) {
+    if (PackageItems != nullptr) {
+        for (TKxVisitedAbs* item : PackageItems->Items) {
             auto* s = dynamic_cast<TCustomSqlStatement*>(item);
             if (s == nullptr) continue;
             if (const int r = s->DoParseStatement(this); r != 0) result = r;
@@ -89,8 +89,8 @@ int TKxPlsql_Package::DoParseStatement(TCustomSqlStatement* owner) {
 
 int TKxPlsql_Package::DoClear() {
     const int result = TKxPlsql_Stmt::DoClear();
-    if (Items != nullptr)
-        for (TKxVisitedAbs* item : Items->Items)
+    if (PackageItems != nullptr)
+        for (TKxVisitedAbs* item : PackageItems->Items)
             if (auto* s = dynamic_cast<TKxPlsql_Stmt*>(item)) s->DoClear();
     ProcSect->DoClear();
     ProcSect->RawStatements = nullptr;
@@ -98,7 +98,7 @@ int TKxPlsql_Package::DoClear() {
     PackageName = nullptr;
     IsAsToken = nullptr;
     AuthidClause = nullptr;
-    Items = nullptr;
+    PackageItems = nullptr;
     IsBody = false;
     InitStatements = nullptr;
     ExceptionHandlers = nullptr;

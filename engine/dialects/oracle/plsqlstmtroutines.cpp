@@ -178,21 +178,21 @@ WideString TKxPlsql_SubProgram::GetUnitHeadingText() {
     WideString text = prefixText(CreateOrReplace);
     if (!text.empty()) text += DmChars;
     text += textOf(rawAt(this, 0)) + DmChars + textOf(ProcedureName);
-    if (paramCount(ParamDeclList) > 0) {
-        text = PPAddLinebreak(text) + WideString(5, u' ') + textOf(rawAt(ParamListNode, 0));
+    if (paramCount(ParameterList) > 0) {
+        text = PPAddLinebreak(text) + WideString(5, u' ') + textOf(rawAt(ParameterHolder, 0));
         WideString params;
-        for (int i = 0; i < paramCount(ParamDeclList); ++i) {
-            TKx_Node* p = paramAt(ParamDeclList, i);
+        for (int i = 0; i < paramCount(ParameterList); ++i) {
+            TKx_Node* p = paramAt(ParameterList, i);
             if (p == nullptr) continue;
             if (p->SeparatorToken != nullptr) params += p->SeparatorToken->AsText + DmChars;
             params += AdjustPos(p->GetAsText(), GetPPLength(params));
         }
-        text += AdjustPos(params, 6) + textOf(rawAt(ParamListNode, 1));
+        text += AdjustPos(params, 6) + textOf(rawAt(ParameterHolder, 1));
     }
     if (IsFunction) {
         text = PPAddLinebreak(text) + textOf(ReturnToken) + DmChars + textOf(ReturnType);
-        for (int i = 0; i < paramCount(FunctionOptions); ++i)
-            text += DmChars + textOf(paramAt(FunctionOptions, i));
+        for (int i = 0; i < paramCount(FuncHints); ++i)
+            text += DmChars + textOf(paramAt(FuncHints, i));
     }
     if (AuthidClause != nullptr)
         text = PPAddLinebreak(text) + textOf(AuthidClause->Token1) + DmChars +
@@ -208,20 +208,20 @@ void TKxPlsql_SubProgram::IterateUnitHeading(TKxVisitorAbs* visitor) {
     visitCreate(CreateOrReplace, visitor);
     visit(rawAt(this, 0), visitor);
     visit(ProcedureName, visitor);
-    if (ParamDeclList != nullptr) {
-        visit(rawAt(ParamListNode, 0), visitor);
-        for (int i = 0; i < paramCount(ParamDeclList); ++i) {
-            TKx_Node* p = paramAt(ParamDeclList, i);
+    if (ParameterList != nullptr) {
+        visit(rawAt(ParameterHolder, 0), visitor);
+        for (int i = 0; i < paramCount(ParameterList); ++i) {
+            TKx_Node* p = paramAt(ParameterList, i);
             if (p == nullptr) continue;
             visit(p->SeparatorToken, visitor);
             visit(p, visitor);
         }
-        visit(rawAt(ParamListNode, 1), visitor);
+        visit(rawAt(ParameterHolder, 1), visitor);
     }
     visit(ReturnToken, visitor);
     visit(ReturnType, visitor);
-    for (int i = 0; i < paramCount(FunctionOptions); ++i)
-        visit(paramAt(FunctionOptions, i), visitor);
+    for (int i = 0; i < paramCount(FuncHints); ++i)
+        visit(paramAt(FuncHints, i), visitor);
     if (AuthidClause != nullptr) {
         visit(AuthidClause->Token1, visitor);
         visit(AuthidClause->Token2, visitor);
@@ -233,13 +233,13 @@ void TKxPlsql_SubProgram::IterateUnitHeading(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_SubProgram::p3_linebreakUnitHeading() {
-    layoutHeadingBreaks(this, ParamListNode, ParamDeclList, IsFunction ? ReturnToken : nullptr,
+    layoutHeadingBreaks(this, ParameterHolder, ParameterList, IsFunction ? ReturnToken : nullptr,
                         AuthidClause);
     if (ImplementationType == nullptr && IsAsToken != nullptr) IsAsToken->setpp_linebreakbefore(1);
 }
 
 void TKxPlsql_SubProgram::p3_subnodeUnitHeading() {
-    layoutHeadingParams(this, ParamDeclList);
+    layoutHeadingParams(this, ParameterList);
     if (IsFunction && ReturnType != nullptr)
         ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }

@@ -185,8 +185,8 @@ void TKxPlsql_ParameterDecl::p3_subnode() {
 // A forward declaration: FUNCTION f(a NUMBER) RETURN NUMBER;
 WideString TKxPlsql_ProcedureSpecStmt::GetAsText() {
     return methodWordsText({MapOrderToken, MethodKindToken}) +
-           headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
-                    FunctionOptions, AuthidClause) +
+           headText(this, ProcedureName, ParameterHolder, ParameterList, ReturnToken, ReturnType,
+                    FuncHints, AuthidClause) +
            textOf(SemicolonToken);
 }
 
@@ -195,8 +195,8 @@ void TKxPlsql_ProcedureSpecStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         visit(MapOrderToken, visitor);
         visit(MethodKindToken, visitor);
-        visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
-                  FunctionOptions, AuthidClause, visitor);
+        visitHead(this, ProcedureName, ParameterHolder, ParameterList, ReturnToken, ReturnType,
+                  FuncHints, AuthidClause, visitor);
         visit(SemicolonToken, visitor);
         visitor->PostExecute(this);
     });
@@ -204,7 +204,7 @@ void TKxPlsql_ProcedureSpecStmt::Iterate(TKxVisitorAbs* visitor) {
 
 int TKxPlsql_ProcedureSpecStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
-    markHeadingKeywords(ParamDeclList, FunctionOptions, AuthidClause, {});
+    markHeadingKeywords(ParameterList, FuncHints, AuthidClause, {});
     return result;
 }
 
@@ -227,15 +227,15 @@ void TKxPlsql_ProcedureSpecStmt::p3_linebreak() {
         return;
     }
     if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
-    layoutHeadingBreaks(this, ParamListNode, ParamDeclList, IsFunction ? ReturnToken : nullptr,
+    layoutHeadingBreaks(this, ParameterHolder, ParameterList, IsFunction ? ReturnToken : nullptr,
                         AuthidClause);
 }
 
 void TKxPlsql_ProcedureSpecStmt::p3_subnode() {
     if (isTypeMethod())
-        layoutParams(this, ParamListNode, ParamDeclList);
+        layoutParams(this, ParameterHolder, ParameterList);
     else
-        layoutHeadingParams(this, ParamDeclList);
+        layoutHeadingParams(this, ParameterList);
     if (IsFunction && ReturnType != nullptr)
         ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }
@@ -247,10 +247,10 @@ TKxPlsql_SubProgram::~TKxPlsql_SubProgram() = default;
 int TKxPlsql_SubProgram::DoParseStatement(TCustomSqlStatement* owner) {
     int result = TKxPlsql_Stmt::DoParseStatement(owner);
     if (IsStandAlone) BindUnitHeading();
-    markHeadingKeywords(ParamDeclList, FunctionOptions, AuthidClause,
+    markHeadingKeywords(ParameterList, FuncHints, AuthidClause,
                         {PipelinedToken, AggregateToken, SelfToken, ResultToken});
-    for (int i = 0; i < countOf(ParamDeclList); ++i)
-        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(ParamDeclList, i)))
+    for (int i = 0; i < countOf(ParameterList); ++i)
+        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(ParameterList, i)))
             p->DoParse(this);
     if (!DeclStmts) DeclStmts = std::make_unique<TKxStatementList>(false);
     if (!ProcSect) ProcSect = std::make_unique<TkxPlsql_ProcSect>();
@@ -296,8 +296,8 @@ WideString TKxPlsql_SubProgram::GetAsText() {
     } else {
         for (TSourceToken* t : InheritanceTokens) text += t->AsText + DmChars;
         text += methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
-        text += headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
-                         ReturnType, FunctionOptions, AuthidClause);
+        text += headText(this, ProcedureName, ParameterHolder, ParameterList, ReturnToken,
+                         ReturnType, FuncHints, AuthidClause);
         for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
             if (t != nullptr) text += DmChars + t->AsText;
         text += DmChars + textOf(IsAsToken);
@@ -347,8 +347,8 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
                 visit(ConstructorToken, visitor);
                 visit(MapOrderToken, visitor);
                 visit(MethodKindToken, visitor);
-                visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
-                          ReturnType, FunctionOptions, AuthidClause, visitor);
+                visitHead(this, ProcedureName, ParameterHolder, ParameterList, ReturnToken,
+                          ReturnType, FuncHints, AuthidClause, visitor);
                 for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
                     visit(t, visitor);
             }

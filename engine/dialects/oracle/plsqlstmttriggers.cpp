@@ -282,26 +282,26 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
                 if (auto* item = dynamic_cast<TKx_DummyNode*>(nodeAt(referencing->Items, i)))
                     markKeyword(item->Token1);
     }
-    if (BlockBody != nullptr)
-        if (const int r = BlockBody->DoParseStatement(this); r != 0) result = r;
+    if (TriggerBody != nullptr)
+        if (const int r = TriggerBody->DoParseStatement(this); r != 0) result = r;
     if (CompoundBody != nullptr)
         if (const int r = CompoundBody->DoParse(this); r != 0) result = r;
     if (WhenNode != nullptr) bindExpression(WhenNode->Node1, this, elplsqlexpr);
-    if (CallStmt) {
+    if (CallStatement) {
         // The grammar captures CALL as a stand-in; the CALL class takes its tokens over and is
         // its tokens.
-        if (dynamic_cast<TKxStatementShell*>(CallStmt.get()) != nullptr) {
-            if (TCustomSqlStatement* own = MakeSmallStatement(sstOracleCall, CallStmt->DBVendor)) {
-                for (int i = 0; i < CallStmt->SourceTokenList->Count(); ++i)
-                    own->SourceTokenList->Add(CallStmt->SourceTokenList->GetItem(i));
-                own->TerminatorToken = CallStmt->TerminatorToken;
-                CallStmt.reset(own);
+        if (dynamic_cast<TKxStatementShell*>(CallStatement.get()) != nullptr) {
+            if (TCustomSqlStatement* own = MakeSmallStatement(sstOracleCall, CallStatement->DBVendor)) {
+                for (int i = 0; i < CallStatement->SourceTokenList->Count(); ++i)
+                    own->SourceTokenList->Add(CallStatement->SourceTokenList->GetItem(i));
+                own->TerminatorToken = CallStatement->TerminatorToken;
+                CallStatement.reset(own);
             }
         }
-        if (CallStmt->SourceTokenList->Count() > 0)
-            markKeyword(CallStmt->SourceTokenList->GetItem(0));
-        if (const int r = CallStmt->ParseStatement(this, true); r != 0) result = r;
-        if (!CallStmt->Parsed && result == 0) result = 1;
+        if (CallStatement->SourceTokenList->Count() > 0)
+            markKeyword(CallStatement->SourceTokenList->GetItem(0));
+        if (const int r = CallStatement->ParseStatement(this, true); r != 0) result = r;
+        if (!CallStatement->Parsed && result == 0) result = 1;
     }
     return result;
 }
@@ -324,11 +324,11 @@ WideString TKxPlsql_Trigger::GetAsText() {
         when += DmChars + textOf(WhenNode->Token3);
         text = PPAddLinebreak(text) + indent + when;
     }
-    if (BlockBody != nullptr) text = PPAddLinebreak(text) + BlockBody->GetAsText();
+    if (TriggerBody != nullptr) text = PPAddLinebreak(text) + TriggerBody->GetAsText();
     if (CompoundBody != nullptr) text = PPAddLinebreak(text) + CompoundBody->GetAsText();
-    if (CallStmt) {
+    if (CallStatement) {
         // The CALL's own text runs to the end of the unit when no ";" ends it.
-        WideString call = CallStmt->GetAsText();
+        WideString call = CallStatement->GetAsText();
         while (!call.empty() && (call.back() == u' ' || call.back() == u'\r' ||
                                  call.back() == u'\n' || call.back() == u'\t'))
             call.pop_back();
@@ -354,9 +354,9 @@ void TKxPlsql_Trigger::Iterate(TKxVisitorAbs* visitor) {
             visit(WhenNode->Node1, visitor);
             visit(WhenNode->Token3, visitor);
         }
-        visit(BlockBody, visitor);
+        visit(TriggerBody, visitor);
         visit(CompoundBody, visitor);
-        if (CallStmt) CallStmt->Iterate(visitor);
+        if (CallStatement) CallStatement->Iterate(visitor);
         visit(SemicolonToken, visitor);
         visitor->PostExecute(this);
     });
@@ -388,9 +388,9 @@ void TKxPlsql_Trigger::p3_subnode() {
             simple->EventClause->ReferencingClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
     if (WhenNode != nullptr && WhenNode->Node1 != nullptr)
         WhenNode->Node1->ppv3(this, false, 0, 0, WhenNode->Token1, elUnknown);
-    if (BlockBody != nullptr) BlockBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
+    if (TriggerBody != nullptr) TriggerBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
     if (CompoundBody != nullptr) CompoundBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
-    if (CallStmt) CallStmt->ppv3(this, true, 0, 0, nullptr, elUnknown);
+    if (CallStatement) CallStatement->ppv3(this, true, 0, 0, nullptr, elUnknown);
 }
 
 // ---- Compound trigger body -------------------------------------------------------------------

@@ -120,15 +120,15 @@ public:
 
     TKx_Attr* ProcedureName = nullptr;
     /// The TKxPlsql_ParameterDecl items; nullptr without parentheses.
-    TKx_List* ParamDeclList = nullptr;
+    TKx_List* ParameterList = nullptr;
     /// The parameter-list carrier (raw tokens "(" and ")" when written); always set.
-    TKx_DummyNode* ParamListNode = nullptr;
+    TKx_DummyNode* ParameterHolder = nullptr;
     /// A function rather than a procedure; false at creation.
     bool IsFunction = false;
     TKx_TypeName* ReturnType = nullptr;
     TSourceToken* ReturnToken = nullptr;
     /// TKxFuncDeclHint items; nullptr when none.
-    TKx_List* FunctionOptions = nullptr;
+    TKx_List* FuncHints = nullptr;
     /// AUTHID carrier (procedures only): Token1 AUTHID, Token2 the name; nullptr when absent.
     TKx_DummyNode* AuthidClause = nullptr;
     /// MEMBER or STATIC of an object type's method; nullptr otherwise.
@@ -164,7 +164,7 @@ public:
     /// AUTHID carrier of a package or type heading; nullptr when absent (a body takes none).
     TKx_DummyNode* AuthidClause = nullptr;
     /// The items, each a PL/SQL statement object in source order; nullptr in a body without.
-    TKx_List* Items = nullptr;
+    TKx_List* PackageItems = nullptr;
     bool IsBody = false;
     /// The initialisation section's statements; nullptr without BEGIN.
     TKx_List* InitStatements = nullptr;
@@ -241,7 +241,7 @@ public:
     /// nullptr without a call clause.
     TKxCallSpec* CallSpec = nullptr;
     /// The TKxPlsql_ParameterDecl items; nullptr without parentheses.
-    TKx_List* ParamDeclList = nullptr;
+    TKx_List* ParameterList = nullptr;
     TSourceToken* ConstructorToken = nullptr;
     TSourceToken* FunctionToken = nullptr;
     TSourceToken* ReturnToken = nullptr;
@@ -256,7 +256,7 @@ public:
 
     void SetfunctionName(TKx_Attr* name) { FunctionName = name; }
     void SetcallSpec(TKxCallSpec* spec) { CallSpec = spec; }
-    void SetParamDeclList(TKx_List* list) { ParamDeclList = list; }
+    void SetParamDeclList(TKx_List* list) { ParameterList = list; }
 
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;

@@ -15,6 +15,7 @@ namespace zant::testing {
 namespace {
 
 void lowerKeywords() { gFmtOpt->Setcase_keywords(coLowercase); }
+void compact() { gFmtOpt->SetCompactMode(cpmugly); }
 
 TEST(PrintersOnceAnsweringAsWritten, PrintTheirFormattedText) {
     runPrintCases({
@@ -69,6 +70,16 @@ TEST(PrintersOnceAnsweringAsWritten, PrintTheirFormattedText) {
              "    NULL;\n"
              "  END IF;\n"
              "END;"},
+            // Compact mode writes the line comment as a block comment.
+            {"CREATE TABLE ... PARTITION BY in compact mode",
+             "CREATE TABLE sales (\n  id NUMBER, -- the key\n  sold_on DATE\n)\n"
+             "PARTITION BY RANGE (sold_on)\n(PARTITION p1 VALUES LESS THAN (MAXVALUE));",
+             compact,
+             "CREATE TABLE sales (\n"
+             "  id      NUMBER, /* -- the key */\n"
+             "  sold_on DATE )\n"
+             "PARTITION BY RANGE (sold_on)\n"
+             "(PARTITION p1 VALUES LESS THAN (MAXVALUE));"},
             {"SQL*Plus start with a comment", "@install_more.sql -- the rest", nullptr,
              "@install_more.sql -- the rest"},
             {"SQL*Plus CONNECT with substitution variables", "CONNECT u/&&p@&&c AS SYSDBA;",

@@ -74,6 +74,11 @@ TEST(DmlPrinters, WriteTheMysqlClauses) {
              "DELETE FROM m\nWHERE       a < 1\nORDER BY    a\nLIMIT       50;"},
             {"dml-2.insert-set", "insert into p set sku = 'A', title = 'B';", nullptr,
              "INSERT INTO p\nSET         sku = 'A',\n            title = 'B';"},
+            // The query assigned is printed as a query, its lines under its first.
+            {"dml-2.insert-set-query",
+             "insert into t set (a) = (select max(id) from u where u.k = 1), b = 2;", nullptr,
+             "INSERT INTO t\nSET         (a) = (SELECT Max(id)\n                   FROM   u\n"
+             "                   WHERE  u.k = 1),\n            b = 2;"},
         },
         DbVMysql);
 }

@@ -4,7 +4,8 @@
 // words as written and the comments that belong to it (those on the lines above its first word,
 // and the one that ends its last line), so that a comment at a statement boundary is printed
 // once. No text is answered as written in place of a printed one unless its kind is listed with
-// its reason (printedsql.h), and printing the printed script again gives the same text.
+// its reason (printedsql.h), under the default options and in compact mode; printing the printed
+// script again gives the same text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,8 +40,32 @@ std::string readFile(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+/// The option sets the corpus is printed under: the defaults, and compact mode, whose tokens
+/// write a line comment as a block comment.
+/// A second print is compared under the defaults only: the comments that compact mode wraps are
+/// block comments when the printed script is read again, which sit on their lines otherwise.
+struct OptionSet {
+    const char* name;
+    void (*set)();
+    tokcompare::Options compare;
+    bool printAgain;
+};
+
+const OptionSet kOptionSets[] = {
+    {"defaults", [] {}, {}, true},
+    {"compact", [] { gFmtOpt->SetCompactMode(cpmugly); },
+     [] {
+         tokcompare::Options o;
+         o.wrappedLineComments = true;
+         return o;
+     }(),
+     false},
+};
+
 TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
     int scripts = 0;
+    for (const OptionSet& options : kOptionSets) {
+    SCOPED_TRACE(options.name);
     for (const CorpusDialect& d : kDialects) {
       for (const char* kind : {"corpus", "valid"}) {
         const std::filesystem::path folder =
@@ -52,22 +77,26 @@ TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
             ++scripts;
             FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
+            options.set();
             const std::string script = readFile(entry.path());
             std::vector<SwapSeen> fallbacks;
             const std::string once = printedScript(
                 script, d.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
                     const std::string input = inputPart(s);
-                    const tokcompare::Result same = tokcompare::compare(input, text, d.dialect);
+                    const tokcompare::Result same =
+                        tokcompare::compare(input, text, d.dialect, options.compare);
                     EXPECT_TRUE(same.equal) << s->ClassName() << ": " << same.report << "\n"
                                             << input << "\n--- printed ---\n"
                                             << text;
                 });
             for (const SwapSeen& f : fallbacks)
             if (listedSwap(f) == nullptr) ADD_FAILURE() << "answered as written: " << f;
+            if (!options.printAgain) continue;
             std::vector<SwapSeen> again;
             EXPECT_EQ(printedScript(once, d.vendor, again), once);
         }
       }
+    }
     }
     EXPECT_GT(scripts, 20);
 }

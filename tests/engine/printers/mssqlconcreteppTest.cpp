@@ -315,6 +315,26 @@ TEST(MssqlStatementPrinters, SmallStatements) {
     });
 }
 
+// The transaction statements print their words one blank apart, so a routine holding them is
+// printed, not answered as written.
+TEST(MssqlStatementPrinters, TransactionStatements) {
+    runPrintCases({
+        {"tran-1.begin-mark", "begin distributed tran t1 with mark 'nightly load';", nullptr,
+         "BEGIN DISTRIBUTED TRAN t1 WITH MARK 'nightly load';"},
+        {"tran-1.commit-work", "commit work", nullptr, "COMMIT WORK"},
+        {"tran-1.rollback-variable", "rollback   tran @name;", nullptr, "ROLLBACK TRAN @name;"},
+        {"tran-1.save-comment", "-- savepoint\nsave transaction sp2", nullptr,
+         "-- savepoint\nSAVE TRANSACTION sp2"},
+        {"tran-1.procedure",
+         "create procedure p as\nif @@trancount > 0 save transaction x; else begin tran;\n"
+         "update t set a = 1;\nif @@trancount > 0 rollback transaction x; else commit;",
+         nullptr,
+         "CREATE PROCEDURE P\nAS\n  IF @@TRANCOUNT > 0\n    SAVE TRANSACTION x;\n  ELSE\n"
+         "    BEGIN TRAN;\n\n  UPDATE t\n  SET    a = 1;\n\n  IF @@TRANCOUNT > 0\n"
+         "    ROLLBACK TRANSACTION x;\n  ELSE\n    COMMIT;"},
+    });
+}
+
 // A statement the error recovery skipped is written as it stands in the input: the comment
 // above it, and either the comment that ends its last line (more follows) or the rest of the
 // script (it is the last).
@@ -406,6 +426,10 @@ TEST(PrinterOwners, EachOwnerClassMakesItsPrinter) {
         {[] { return new TMssqlDummyStmt(); }, "TMssqlDummyStmtPP"},
         {[] { return new TMssqlIfElse(); }, "TMssqlIfElsePP"},
         {[] { return new _TMssqlStmt(); }, "_TMssqlStmtPP"},
+        {[] { return new TMssqlBeginTran(); }, "TMssqlBeginTranPP"},
+        {[] { return new TMssqlSaveTran(); }, "TMssqlSaveTranPP"},
+        {[] { return new TMssqlCommit(); }, "TMssqlCommitPP"},
+        {[] { return new TMssqlRollback(); }, "TMssqlCommitPP"},
     };
     for (const auto& o : owners) {
         SCOPED_TRACE(o.printer);

@@ -179,10 +179,6 @@ inline const std::vector<ListedSwap>& listedSwaps() {
             "stands";
         for (const char* c : {"", "TKxConstraint", "TKxConstraintRefClause", "TKxJoin"})
             l.push_back({paOwnText, c, partial});
-        // FIXME(#104): a printer fault still to fix, seen in the MySQL valid scripts.
-        for (const char* c : {"TInsertSqlStatement", "TKxCustomExpression"})
-            l.push_back({paOwnText, c,
-                         "MySQL INSERT ... SET (column) = (query): the query is not printed"});
         const char* refused =
             "the grammar refuses the statement (a form the README lists as not read): it is "
             "answered as written";

@@ -156,7 +156,7 @@ TEST(KxParserPlsqlUnits, PackageHeading) {
     EXPECT_EQ(text(pkg->EndNameToken), "emp_api");
     EXPECT_EQ(pkg->BeginToken, nullptr);
     EXPECT_EQ(text(pkg->SemicolonToken), ";");
-    EXPECT_EQ(classes(pkg->Items),
+    EXPECT_EQ(classes(pkg->PackageItems),
               "TKxPlsql_PragmaDeclStmt TKxPlsql_VarDeclStmt TKxPlsql_TableTypeDefStmt "
               "TKxPlsql_VarDeclStmt TKxPlsql_CursorDeclStmt TKxPlsql_CursorDeclStmt "
               "TKxPlsql_CursorDeclStmt TKxPlsql_ProcedureSpecStmt TKxPlsql_ProcedureSpecStmt "
@@ -164,9 +164,9 @@ TEST(KxParserPlsqlUnits, PackageHeading) {
               "TKxPlsql_PragmaDeclStmt");
     // Every item keeps its ";": the cursor spec and the parenthesised query take the one after
     // them, the unparenthesised query ends with its own.
-    for (int i = 0; i < count(pkg->Items); ++i) {
+    for (int i = 0; i < count(pkg->PackageItems); ++i) {
         SCOPED_TRACE(i);
-        auto* stmt = item<TKxPlsql_Stmt>(pkg->Items, i);
+        auto* stmt = item<TKxPlsql_Stmt>(pkg->PackageItems, i);
         if (i == 5) {
             EXPECT_EQ(stmt->SemicolonToken, nullptr);
             EXPECT_EQ(
@@ -177,26 +177,26 @@ TEST(KxParserPlsqlUnits, PackageHeading) {
             EXPECT_EQ(text(stmt->SemicolonToken), ";");
         }
     }
-    auto* cursorSpec = item<TKxPlsql_CursorDeclStmt>(pkg->Items, 4);
+    auto* cursorSpec = item<TKxPlsql_CursorDeclStmt>(pkg->PackageItems, 4);
     EXPECT_EQ(text(cursorSpec->ReturnToken), "RETURN");
     EXPECT_EQ(cursorSpec->SelectStatement, nullptr);
 
-    auto* salary = item<TKxPlsql_ProcedureSpecStmt>(pkg->Items, 7);
+    auto* salary = item<TKxPlsql_ProcedureSpecStmt>(pkg->PackageItems, 7);
     ASSERT_NE(salary, nullptr);
     EXPECT_TRUE(salary->IsFunction);
     EXPECT_EQ(rawTexts(salary), "FUNCTION");
     EXPECT_EQ(salary->ProcedureName->getlasttoken()->DBObjType, ttObjFunction);
     EXPECT_EQ(text(salary->ReturnToken), "RETURN");
     EXPECT_EQ(salary->ReturnType->DataType, lfdnumber);
-    EXPECT_EQ(options(salary->FunctionOptions),
+    EXPECT_EQ(options(salary->FuncHints),
               "DETERMINISTIC | RESULT_CACHE RELIES_ON ( emp , dept )");
-    EXPECT_EQ(item<TKxFuncDeclHint>(salary->FunctionOptions, 0)->NodeTag, T_FuncDeclHint);
-    EXPECT_EQ(count(salary->ParamDeclList), 1);
-    auto* raiseAll = item<TKxPlsql_ProcedureSpecStmt>(pkg->Items, 9);
+    EXPECT_EQ(item<TKxFuncDeclHint>(salary->FuncHints, 0)->NodeTag, T_FuncDeclHint);
+    EXPECT_EQ(count(salary->ParameterList), 1);
+    auto* raiseAll = item<TKxPlsql_ProcedureSpecStmt>(pkg->PackageItems, 9);
     EXPECT_FALSE(raiseAll->IsFunction);
     EXPECT_EQ(raiseAll->ProcedureName->getlasttoken()->DBObjType, ttObjProcedure);
-    EXPECT_EQ(raiseAll->ParamDeclList, nullptr);
-    EXPECT_EQ(raiseAll->ParamListNode->RawTokens, nullptr);
+    EXPECT_EQ(raiseAll->ParameterList, nullptr);
+    EXPECT_EQ(raiseAll->ParameterHolder->RawTokens, nullptr);
 
     // The package pragmas tell their forms apart by the count of their raw tokens.
     struct PragmaCase {
@@ -213,7 +213,7 @@ TEST(KxParserPlsqlUnits, PackageHeading) {
     };
     for (const PragmaCase& c : pragmas) {
         SCOPED_TRACE(c.raw);
-        auto* pragma = item<TKxPlsql_PragmaDeclStmt>(pkg->Items, c.index);
+        auto* pragma = item<TKxPlsql_PragmaDeclStmt>(pkg->PackageItems, c.index);
         ASSERT_NE(pragma, nullptr);
         EXPECT_EQ(rawTexts(pragma), c.raw);
         EXPECT_EQ(count(pragma->PragmaNames), c.names);
@@ -270,28 +270,28 @@ TEST(KxParserPlsqlUnits, PackageBody) {
     EXPECT_EQ(text(pkg->ExceptionToken), "EXCEPTION");
     EXPECT_EQ(count(pkg->ExceptionHandlers), 1);
     EXPECT_EQ(text(pkg->SemicolonToken), ";");
-    EXPECT_EQ(classes(pkg->Items),
+    EXPECT_EQ(classes(pkg->PackageItems),
               "TKxPlsql_VarDeclStmt TKxPlsql_CursorDeclStmt TKxPlsql_ProcedureSpecStmt "
               "TKxPlsql_SubProgram TKxPlsql_SubProgram TKxPlsql_SubProgram TKxPlsql_SubProgram");
 
-    auto* salary = item<TKxPlsql_SubProgram>(pkg->Items, 3);
+    auto* salary = item<TKxPlsql_SubProgram>(pkg->PackageItems, 3);
     ASSERT_NE(salary, nullptr);
     EXPECT_TRUE(salary->IsFunction);
     EXPECT_EQ(rawTexts(salary), "FUNCTION BEGIN END");
     EXPECT_EQ(salary->CreateOrReplace, nullptr);
     EXPECT_EQ(text(salary->IsAsToken), "IS");
-    EXPECT_EQ(options(salary->FunctionOptions), "DETERMINISTIC");
+    EXPECT_EQ(options(salary->FuncHints), "DETERMINISTIC");
     EXPECT_EQ(count(salary->Declarations), 1);
     EXPECT_EQ(classes(salary->Statements), "TKxPlsql_SqlStmt TKxPlsql_ReturnStmt");
     EXPECT_EQ(text(salary->ExceptionToken), "EXCEPTION");
     EXPECT_EQ(count(salary->ExceptionHandlers), 1);
     EXPECT_EQ(text(salary->EndLabel), "salary");
     EXPECT_EQ(text(salary->SemicolonToken), ";");
-    auto* overload = item<TKxPlsql_SubProgram>(pkg->Items, 4);
+    auto* overload = item<TKxPlsql_SubProgram>(pkg->PackageItems, 4);
     EXPECT_EQ(overload->Declarations, nullptr);
     EXPECT_EQ(overload->EndLabel, nullptr);
 
-    auto* raiseAll = item<TKxPlsql_SubProgram>(pkg->Items, 5);
+    auto* raiseAll = item<TKxPlsql_SubProgram>(pkg->PackageItems, 5);
     ASSERT_NE(raiseAll, nullptr);
     EXPECT_FALSE(raiseAll->IsFunction);
     EXPECT_EQ(raiseAll->ReturnType, nullptr);
@@ -304,7 +304,7 @@ TEST(KxParserPlsqlUnits, PackageBody) {
     auto* loop = item<TKxPlsql_LoopStmt>(raiseAll->Statements, 0);
     EXPECT_EQ(text(loop->LabelToken), "each_emp");
     EXPECT_EQ(text(loop->EndLabel), "each_emp");
-    auto* param = item<TKxPlsql_ParameterDecl>(raiseAll->ParamDeclList, 0);
+    auto* param = item<TKxPlsql_ParameterDecl>(raiseAll->ParameterList, 0);
     ASSERT_NE(param, nullptr);
     ASSERT_NE(param->DefaultValue, nullptr);
     EXPECT_EQ(rawTexts(param->DefaultValue), "DEFAULT");
@@ -330,7 +330,7 @@ TEST(KxParserPlsqlUnits, PackageBodyForms) {
         auto* pkg = p.root<TKxPlsql_Package>();
         ASSERT_NE(pkg, nullptr);
         EXPECT_EQ(rawTexts(pkg), c.raw);
-        EXPECT_EQ(count(pkg->Items), c.items);
+        EXPECT_EQ(count(pkg->PackageItems), c.items);
         EXPECT_EQ(count(pkg->InitStatements), c.initStatements);
     }
 }
@@ -346,7 +346,7 @@ TEST(KxParserPlsqlUnits, ParameterModes) {
     ASSERT_NE(cor, nullptr);
     EXPECT_EQ(cor->OrToken, nullptr);
     EXPECT_EQ(s->ProcedureName->getlasttoken()->DBObjType, ttObjProcedure);
-    EXPECT_EQ(rawTexts(s->ParamListNode), "( )");
+    EXPECT_EQ(rawTexts(s->ParameterHolder), "( )");
     struct Expected {
         const char* name;
         TParameterInOutMode mode;
@@ -364,10 +364,10 @@ TEST(KxParserPlsqlUnits, ParameterModes) {
         // The trailing "," gives a last parameter without a name.
         {"<nil>", pioDefault, 1, "<nil> <nil> <nil>"},
     };
-    ASSERT_EQ(count(s->ParamDeclList), 8);
+    ASSERT_EQ(count(s->ParameterList), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(params[i].name);
-        auto* p = item<TKxPlsql_ParameterDecl>(s->ParamDeclList, i);
+        auto* p = item<TKxPlsql_ParameterDecl>(s->ParameterList, i);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(text(p->NameToken), params[i].name);
         EXPECT_EQ(p->Mode, params[i].mode);
@@ -381,8 +381,8 @@ TEST(KxParserPlsqlUnits, ParameterModes) {
     auto* e = empty.root<TKxPlsql_SubProgram>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->CreateOrReplace, nullptr);
-    ASSERT_EQ(count(e->ParamDeclList), 1);
-    EXPECT_EQ(item<TKxPlsql_ParameterDecl>(e->ParamDeclList, 0)->NameToken, nullptr);
+    ASSERT_EQ(count(e->ParameterList), 1);
+    EXPECT_EQ(item<TKxPlsql_ParameterDecl>(e->ParameterList, 0)->NameToken, nullptr);
 }
 
 TEST(KxParserPlsqlUnits, FunctionForms) {
@@ -421,7 +421,7 @@ TEST(KxParserPlsqlUnits, FunctionForms) {
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->IsFunction);
         EXPECT_EQ(s->ProcedureName->getlasttoken()->DBObjType, ttObjFunction);
-        EXPECT_EQ(options(s->FunctionOptions), c.options);
+        EXPECT_EQ(options(s->FuncHints), c.options);
         EXPECT_EQ(text(s->PipelinedToken), c.pipelined);
         EXPECT_EQ(s->AuthidClause != nullptr ? text(s->AuthidClause->Token2) : "<nil>", c.authid);
         EXPECT_EQ(rawTexts(s), c.raw);
@@ -470,7 +470,7 @@ TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
          "  PROCEDURE b IS x NUMBER NUMBER; BEGIN NULL; END;\n"
          "END;",
          [](TKx_Node* root) {
-             auto* b = item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_Package*>(root)->Items, 1);
+             auto* b = item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_Package*>(root)->PackageItems, 1);
              return b != nullptr ? b->Declarations : nullptr;
          },
          " x NUMBER NUMBER;"},
@@ -482,7 +482,7 @@ TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
          "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW\nDECLARE x NUMBER NUMBER; BEGIN NULL; "
          "END;",
          [](TKx_Node* root) {
-             return dynamic_cast<TKxPlsql_Trigger*>(root)->BlockBody->DeclSection->Declarations;
+             return dynamic_cast<TKxPlsql_Trigger*>(root)->TriggerBody->DeclSection->Declarations;
          },
          "\r\nDECLARE x NUMBER NUMBER;"},
         {"fail-1.type-body",
@@ -530,9 +530,9 @@ TEST(KxParserPlsqlUnits, DmlTriggers) {
     EXPECT_EQ(text(t->TriggerToken), "TRIGGER");
     EXPECT_EQ(name(t->TriggerName), "hr.emp_audit");
     EXPECT_EQ(text(t->SemicolonToken), ";");
-    ASSERT_NE(t->BlockBody, nullptr);
-    EXPECT_EQ(count(t->BlockBody->DeclSection->Declarations), 1);
-    EXPECT_EQ(t->CallStmt, nullptr);
+    ASSERT_NE(t->TriggerBody, nullptr);
+    EXPECT_EQ(count(t->TriggerBody->DeclSection->Declarations), 1);
+    EXPECT_EQ(t->CallStatement, nullptr);
     ASSERT_NE(t->WhenNode, nullptr);
     EXPECT_EQ(text(t->WhenNode->Token1) + text(t->WhenNode->Token2) + text(t->WhenNode->Token3),
               "WHEN()");
@@ -631,10 +631,10 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW CALL pkg.check_row(:new.id)\n");
     auto* t = call.root<TKxPlsql_Trigger>();
     ASSERT_NE(t, nullptr);
-    ASSERT_NE(t->CallStmt, nullptr);
-    EXPECT_EQ(t->CallStmt->SqlStatementType, sstOracleCall);
-    EXPECT_EQ(text(t->CallStmt->StartToken), "CALL");
-    EXPECT_EQ(t->BlockBody, nullptr);
+    ASSERT_NE(t->CallStatement, nullptr);
+    EXPECT_EQ(t->CallStatement->SqlStatementType, sstOracleCall);
+    EXPECT_EQ(text(t->CallStatement->StartToken), "CALL");
+    EXPECT_EQ(t->TriggerBody, nullptr);
 
     UnitParse nested(
         "CREATE TRIGGER t INSTEAD OF INSERT ON NESTED TABLE emps OF dept_v BEGIN NULL; END;");
@@ -739,7 +739,7 @@ TEST(KxParserPlsqlUnits, ObjectTypeDeclaration) {
     auto* age = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 0)->SubprogramSpec;
     ASSERT_NE(age, nullptr);
     EXPECT_EQ(text(age->MethodKindToken), "MEMBER");
-    EXPECT_EQ(options(age->FunctionOptions), "DETERMINISTIC");
+    EXPECT_EQ(options(age->FuncHints), "DETERMINISTIC");
     EXPECT_EQ(text(item<TKxPlsql_ElementSpec>(t->ElementSpecs, 1)->SubprogramSpec->MethodKindToken),
               "STATIC");
     auto* compare = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 2);
@@ -759,7 +759,7 @@ TEST(KxParserPlsqlUnits, ObjectTypeDeclaration) {
     auto* bare = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 4)->ConstructorSpec;
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->LeftParenToken, nullptr);
-    EXPECT_EQ(bare->ParamDeclList, nullptr);
+    EXPECT_EQ(bare->ParameterList, nullptr);
     EXPECT_EQ(bare->RightParenToken, nullptr);
     EXPECT_EQ(text(bare->ReturnToken) + text(bare->SelfToken) + text(bare->AsToken) +
                   text(bare->ResultToken),
@@ -768,7 +768,7 @@ TEST(KxParserPlsqlUnits, ObjectTypeDeclaration) {
     auto* java = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 5)->ConstructorSpec;
     ASSERT_NE(java, nullptr);
     EXPECT_EQ(text(java->LeftParenToken) + text(java->RightParenToken), "()");
-    EXPECT_EQ(count(java->ParamDeclList), 1);
+    EXPECT_EQ(count(java->ParameterList), 1);
     EXPECT_EQ(text(java->IsAsToken), "AS");
     EXPECT_EQ(stretchText(java->CallSpec),
               "LANGUAGE JAVA NAME 'pkg.Person.make(java.lang.String)'");

@@ -146,10 +146,10 @@ TEST(PlsqlTriggers, CallBodyIsOwnedAndBound) {
     ASSERT_EQ(u.result, 0);
     TKxPlsql_Trigger* t = u.trigger();
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(t->CallStmt);
-    EXPECT_STREQ(t->CallStmt->ClassName(), "TOracleCallSqlStatement");
-    EXPECT_TRUE(t->CallStmt->Parsed);
-    EXPECT_EQ(t->BlockBody, nullptr);
+    ASSERT_TRUE(t->CallStatement);
+    EXPECT_STREQ(t->CallStatement->ClassName(), "TOracleCallSqlStatement");
+    EXPECT_TRUE(t->CallStatement->Parsed);
+    EXPECT_EQ(t->TriggerBody, nullptr);
 }
 
 // Default options: the clause, REFERENCING, FOR EACH ROW and WHEN indented by the indent
