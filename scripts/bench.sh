@@ -153,61 +153,76 @@ else
   echo "highlighter: skipped (the desktop program needs Qt 6 and QScintilla)"
 fi
 
-# The statement printers (not used by the formatting run above): parse and print times of a long
-# VALUES list, a call with many arguments, and nestings near the grammars' limits, over the
-# Release tree's vorlan_bench_printers.
+# The statement printers (not used by the formatting run above): parse and print times of each
+# printer input at N and 2N, over the Release tree's vorlan_bench_printers: a long VALUES list, a
+# call with many arguments, nestings up to the grammars' limits (parentheses, BEGIN ... END, IF in
+# each dialect with statement printers, CASE expressions, queries in FROM and in IN), a PL/SQL
+# package body of N procedures, a package specification of N headings, IF with N ELSIF branches,
+# CASE with N WHEN branches and a T-SQL EXEC with N named arguments. The line of 2N gives its print
+# time over N's and its printed characters over N's: a nesting prints its lines indented by their
+# depth, so its text grows faster than N, and its time should grow as its text does.
 printers="$build/tools/bench/vorlan_bench_printers"
 if [ "${BENCH_SKIP_BUILD:-0}" != 1 ]; then
   cmake --build "$build" -j "$(nproc)" --target vorlan_bench_printers >/dev/null
 fi
-[ -f "$work/parens1000.sql" ] || $gen parens "$work/parens1000.sql" --count 1000
-[ -f "$work/begin500.sql" ] || $gen begin "$work/begin500.sql" --count 500
-[ -f "$work/values40k.sql" ] || $gen values "$work/values40k.sql" --count 40000
-# Control flow nested near each grammar's limit (the PL/SQL, MySQL and DB2 grammars read IF
-# about 340 deep).
-[ -f "$work/nest500-mssql.sql" ] || $gen nest "$work/nest500-mssql.sql" --count 500
-for d in oracle mysql db2; do
-  [ -f "$work/nest300-$d.sql" ] || $gen nest "$work/nest300-$d.sql" --count 300 --dialect "$d"
-done
-# CASE expressions and queries nested at the T-SQL grammar's limits.
-[ -f "$work/case208.sql" ] || $gen caseexpr "$work/case208.sql" --count 208
-[ -f "$work/from148.sql" ] || $gen fromquery "$work/from148.sql" --count 148
-[ -f "$work/in103.sql" ] || $gen inquery "$work/in103.sql" --count 103
-# printers_run NAME DIALECT FILE: one line with the size, the parse and print times, the print
-# throughput and how many statements answered their own text.
-printers_run() {
-  local name=$1 dialect=$2 file=$3 out
-  out=$(timeout "$limit" "$printers" "$dialect" "$file" 2>/dev/null) || out="timeout"
-  awk -v n="$name" -v b="$(stat -c %s "$file")" -v o="$out" -v l="$limit" 'BEGIN {
-    mb = b / 1048576
-    if (split(o, f, " ") < 4) { printf "%-16s %7.2f MB  timeout or failure after %s s\n", n, mb, l; exit }
-    printf "%-16s %7.2f MB  parse %6.2f s  print %6.2f s %7.2f MB/s  own texts %d\n",
-      n, mb, f[1], f[2], mb / (f[2] > 0 ? f[2] : 0.005), f[4] }'
-}
 if [ ! -x "$printers" ]; then
   echo "printers: skipped (vorlan_bench_printers not built)"
   exit 0
 fi
-printers_run pp-values-40k -mssql "$work/values40k.sql"
-printers_run pp-values-100k -mssql "$work/values100k.sql"
-printers_run pp-call-100k -mssql "$work/call100k.sql"
-printers_run pp-parens-1000 -mssql "$work/parens1000.sql"
-printers_run pp-begin-500 -mssql "$work/begin500.sql"
-printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
-for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
-printers_run pp-case-208 -mssql "$work/case208.sql"
-# Long lists of one statement at N and 2N: a PL/SQL package body of N procedures, a package
-# specification of N headings, IF with N ELSIF branches, CASE with N WHEN branches, and a T-SQL
-# EXEC with N named arguments.
-for n in 8000 16000 32000; do
-  for k in pkgbody pkgspec elsif plsqlcase; do
-    [ -f "$work/$k$n.sql" ] || $gen "$k" "$work/$k$n.sql" --count "$n"
-    printers_run "pp-$k-$n" -oracle "$work/$k$n.sql"
+# printers_run NAME DIALECT FILE: one line with the size, the parse and print times (the fastest
+# print of three runs, as a shared machine makes one run noisy), the print throughput, the printed
+# characters and how many statements answered their own text; with the print time and characters
+# of the run before (N) set in prev_print and prev_chars, also the ratios of this run (2N) to that
+# one.
+prev_print=""
+prev_chars=""
+printers_run() {
+  local name=$1 dialect=$2 file=$3 out="" one i
+  for i in 1 2 3; do
+    one=$(timeout "$limit" "$printers" "$dialect" "$file" 2>/dev/null) || { out="timeout"; break; }
+    if [ -z "$out" ] || awk -v a="$one" -v b="$out" 'BEGIN { split(a, x, " "); split(b, y, " ");
+        exit !(x[2] < y[2]) }'; then out=$one; fi
   done
+  awk -v n="$name" -v b="$(stat -c %s "$file")" -v o="$out" -v l="$limit" \
+      -v pp="$prev_print" -v pc="$prev_chars" 'BEGIN {
+    mb = b / 1048576
+    if (split(o, f, " ") < 4) { printf "%-20s %7.2f MB  timeout or failure after %s s\n", n, mb, l; exit }
+    printf "%-20s %7.2f MB  parse %6.3f s  print %6.3f s %7.2f MB/s  chars %9d  own texts %d",
+      n, mb, f[1], f[2], mb / (f[2] > 0 ? f[2] : 0.0005), f[3], f[4]
+    if (pp != "") printf "  2N/N: time %.2f, chars %.2f", f[2] / (pp > 0 ? pp : 0.0005), f[3] / (pc > 0 ? pc : 1)
+    printf "\n" }'
+  prev_print=$(echo "$out" | awk '{ print $2 }')
+  prev_chars=$(echo "$out" | awk '{ print $3 }')
+}
+# printers_pair NAME DIALECT KIND N [GEN OPTIONS...]: the input KIND written at N and 2N, each run.
+printers_pair() {
+  local name=$1 dialect=$2 kind=$3 n=$4 m
+  shift 4
+  prev_print=""
+  prev_chars=""
+  for m in "$n" $((2 * n)); do
+    local file="$work/pp-$kind$m${1:+-$2}.sql"
+    [ -f "$file" ] || $gen "$kind" "$file" --count "$m" "$@"
+    printers_run "pp-$name-$m" "$dialect" "$file"
+  done
+}
+printers_pair values -mssql values 50000
+printers_pair call -mssql call 50000
+printers_pair parens -mssql parens 500
+printers_pair begin -mssql begin 250
+printers_pair if -mssql nest 250
+# The PL/SQL, MySQL and DB2 grammars read IF about 340 deep.
+for d in oracle mysql db2; do printers_pair "$d-if" "-$d" nest 150 --dialect "$d"; done
+# CASE expressions and queries nested up to the T-SQL grammar's limits.
+printers_pair case -mssql caseexpr 104
+printers_pair from -mssql fromquery 74
+printers_pair in -mssql inquery 51
+# Long lists of one statement at N, 2N and 4N.
+for k in pkgbody pkgspec elsif plsqlcase; do
+  printers_pair "$k" -oracle "$k" 8000
+  [ -f "$work/pp-${k}32000.sql" ] || $gen "$k" "$work/pp-${k}32000.sql" --count 32000
+  printers_run "pp-$k-32000" -oracle "$work/pp-${k}32000.sql"
 done
-for n in 4000 8000 16000; do
-  [ -f "$work/execargs$n.sql" ] || $gen execargs "$work/execargs$n.sql" --count "$n"
-  printers_run "pp-exec-$n" -mssql "$work/execargs$n.sql"
-done
-printers_run pp-from-148 -mssql "$work/from148.sql"
-printers_run pp-in-103 -mssql "$work/in103.sql"
+printers_pair exec -mssql execargs 4000
+[ -f "$work/pp-execargs16000.sql" ] || $gen execargs "$work/pp-execargs16000.sql" --count 16000
+printers_run pp-exec-16000 -mssql "$work/pp-execargs16000.sql"

@@ -18,7 +18,6 @@ class TKx_TableRef;
 class TKx_SelectStmt;
 class TKx_JoinExpr;
 class TKx_MssqlOptionClause;
-class TKx_IncludeColumns;
 class TKxCustomExpression;
 class TKxReturningClause;
 class TKxTopClause;
@@ -63,7 +62,8 @@ public:
     TKx_Node* LimitClause = nullptr;
     /// DB2 isolation clause.
     TKx_DummyNode* IsolationClause = nullptr;
-    TKx_IncludeColumns* IncludeColumns = nullptr;
+    /// DB2 INCLUDE (column type, ...): a TKx_IncludeColumns of the dialect; nullptr when none.
+    TKx_Node* IncludeColumns = nullptr;
     /// The DB2 SET assignment clause (expressions).
     TKx_List* AssignmentList = nullptr;
     /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
@@ -104,7 +104,8 @@ public:
     TKx_Node* LimitClause = nullptr;
     TKx_DummyNode* OrderByNode = nullptr;
     TKx_DummyNode* IsolationClause = nullptr;
-    TKx_IncludeColumns* IncludeColumns = nullptr;
+    /// DB2 INCLUDE (column type, ...): a TKx_IncludeColumns of the dialect; nullptr when none.
+    TKx_Node* IncludeColumns = nullptr;
     /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
     TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;
@@ -147,7 +148,8 @@ public:
     /// VALUES rows of SQL Server and MySQL, each a TKx_List of expressions.
     TKx_List* MultiValueList = nullptr;
     TKx_DummyNode* IsolationClause = nullptr;
-    TKx_IncludeColumns* IncludeColumns = nullptr;
+    /// DB2 INCLUDE (column type, ...): a TKx_IncludeColumns of the dialect; nullptr when none.
+    TKx_Node* IncludeColumns = nullptr;
     TKxVisitedAbs* Slot8 = nullptr;
     /// The source of the Oracle table-function form.
     TKx_Node* FunctionTable = nullptr;

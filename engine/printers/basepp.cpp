@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -1206,6 +1207,24 @@ std::pair<std::size_t, std::size_t> lineAt(const WideString& text, std::size_t i
     return {end, next};
 }
 
+/// Whether `text` holds a CR or LF, searched for as bytes (a byte of another character that
+/// looks like one is passed over).
+bool holdsLineBreak(const WideString& text) {
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const std::size_t size = text.size() * sizeof(WideChar);
+    for (const char b : {'\n', '\r'}) {
+        std::size_t from = 0;
+        while (from < size) {
+            const void* hit = std::memchr(bytes + from, b, size - from);
+            if (hit == nullptr) break;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+            if (text[at / sizeof(WideChar)] == static_cast<WideChar>(b)) return true;
+            from = at + 1;
+        }
+    }
+    return false;
+}
+
 /// The block a line of `text` from `begin` to `end` stands for; -1 when it is no block line.
 int blockAt(const WideString& text, std::size_t begin, std::size_t end) {
     if (currentFrame == nullptr || end - begin != kBlockLineSize || text[begin] != kBlockMark)
@@ -1285,10 +1304,19 @@ WideString indent(const WideString& text, int column) {
     const std::size_t lead = static_cast<std::size_t>(std::max(column, 0));
     // Room for the lead of each line break: a part written at a far column costs its own
     // length, not the column's.
+    WideString out;
+    if (!holdsLineBreak(text)) {
+        // One line moves nowhere: only its trailing blanks go. A part nested deep (parentheses
+        // in parentheses) is indented at every level, so this is the common case, and the
+        // search for a line break runs at memory speed.
+        out = text;
+        while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();
+        if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+        return out;
+    }
     std::size_t breaks = 0;
     for (const WideChar c : text)
         if (c == u'\n' || c == u'\r') ++breaks;
-    WideString out;
     out.reserve(text.size() + breaks * lead);
     // Each line is copied as one span.
     const std::size_t n = text.size();

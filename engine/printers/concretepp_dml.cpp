@@ -109,8 +109,9 @@ WideString wordsAsWritten(TKx_Node* holder) {
 /// The isolation clause's two words.
 WideString isolationText(TKx_DummyNode* node) {
     if (node == nullptr) return WideString();
-    WideString text = tok(node->Token1);
-    pp::appendWord(text, tok(node->Token2));
+    // WITH UR, WITH RS USE AND KEEP EXCLUSIVE LOCKS: every word the clause holds.
+    WideString text;
+    for (int i = 1; i <= 8; ++i) pp::appendWord(text, tok(node->tokenAt(i)));
     return text;
 }
 
@@ -288,6 +289,7 @@ WideString TUpdateSqlStatementPP::print(TUpdateSqlStatement* s) {
                                                   gFmtOpt->LinefeedsComma_options)
                                   : pp::node(s->TargetTable);
     text += pp::indent(target, 7);
+    if (s->IncludeColumns != nullptr) appendClause(text, s->IncludeColumns->GetAsPrettyText());
     newLine(text, 0);
     text += pp::keyword(tok(s->setKeyword()), 6, align) + DmChars +
             pp::indent(pp::joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style,
@@ -368,6 +370,9 @@ WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
     }
     WideString text = pp::keyword(word, W, align) + DmChars + pp::indent(target, W + 1);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
+    // DB2: INCLUDE (columns) and the assignments after it, each on a line of its own.
+    if (s->IncludeColumns != nullptr) appendClause(text, s->IncludeColumns->GetAsPrettyText());
+    if (s->DBVendor == DbVDB2) appendClause(text, s->GetAssignmentClauseAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
         text +=

@@ -9,6 +9,8 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::dml {
@@ -155,14 +157,16 @@ void repairTableAliases(TCustomSqlStatement* statement) {
 
 WideString joinPlaced(int count, const std::function<WideString(int)>& item,
                       const std::function<TSourceToken*(int)>& separator, TAlignStyle style,
-                      bool reindent) {
+                      bool reindent, bool prettySeparator) {
     WideString text;
     for (int i = 0; i < count; ++i) {
         const WideString piece = item(i);
         text += reindent ? AdjustPos(piece, GetPPLength(text)) : piece;
         if (i + 1 >= count) break;
         TSourceToken* sep = separator(i + 1);
-        const WideString comma = sep != nullptr ? sep->AsText : WideString(u",");
+        const WideString comma = sep == nullptr     ? WideString(u",")
+                                 : prettySeparator ? sep->GetAsPrettyText()
+                                                   : sep->AsText;
         if (style == asWrapped) {
             text += comma;
             continue;
@@ -183,6 +187,41 @@ WideString joinPlaced(int count, const std::function<WideString(int)>& item,
         }
     }
     return text;
+}
+
+std::vector<TSourceToken*> clauseWords(TKx_DummyNode* clause) {
+    std::vector<TSourceToken*> words;
+    for (int i = 1; clause != nullptr && i <= 8; ++i)
+        if (TSourceToken* t = clause->tokenAt(i)) words.push_back(t);
+    return words;
+}
+
+void visitLimit(TKx_Node* limit, TKxVisitorAbs* visitor) {
+    if (limit == nullptr) return;
+    if (auto* l = dynamic_cast<TKx_SelectLimitClause*>(limit)) parsenodes::visit(l->_stLimit, visitor);
+    parsenodes::visit(limit, visitor);
+}
+
+WideString isolationText(TKx_DummyNode* clause) {
+    WideString text;
+    for (TSourceToken* t : clauseWords(clause)) text += (text.empty() ? u"" : u" ") + t->AsText;
+    return text;
+}
+
+WideString isolationXml(TKx_DummyNode* clause) {
+    if (clause == nullptr) return WideString();
+    WideString text = u"<isolationclause>";
+    for (TSourceToken* t : clauseWords(clause)) text += t->GetAsXmlText();
+    return text + u"</isolationclause>";
+}
+
+void visitIsolation(TKx_DummyNode* clause, TKxVisitorAbs* visitor) {
+    for (TSourceToken* t : clauseWords(clause)) parsenodes::visit(t, visitor);
+}
+
+void visitRawTokens(TKx_Node* node, TKxVisitorAbs* visitor) {
+    for (int i = 0; i < parsenodes::rawCount(node); ++i)
+        parsenodes::visit(parsenodes::rawToken(node, i), visitor);
 }
 
 TSourceToken* nextNonBlank(TSourceToken* token) {

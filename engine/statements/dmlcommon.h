@@ -3,6 +3,8 @@
 // binding, texts and layout steps the four statements have in common. Internal to the engine.
 #pragma once
 
+#include <vector>
+
 #include "statements/sqlstatement.h"
 #include "statements/statementbound.h"
 
@@ -35,10 +37,28 @@ void repairTableAliases(TCustomSqlStatement* statement);
 
 /// The texts of `count` items joined by their separators, placed as the list style and comma
 /// option ask: each item re-indented by the length of the last line so far; the separator is the
-/// next item's separator text (`sep(i)`), or "," when it has none.
+/// next item's separator text (`sep(i)`; its pretty text with `prettySeparator`), or "," when it
+/// has none.
 WideString joinPlaced(int count, const std::function<WideString(int)>& item,
                       const std::function<TSourceToken*(int)>& separator, TAlignStyle style,
-                      bool reindent);
+                      bool reindent, bool prettySeparator = false);
+
+/// The words of a clause kept in its token slots (a DB2 isolation clause: WITH UR, WITH RS USE
+/// AND KEEP UPDATE LOCKS), in order; empty for nullptr.
+std::vector<TSourceToken*> clauseWords(TKx_DummyNode* clause);
+
+/// Every raw token of the node offered to the visitor in order; nothing for nullptr.
+void visitRawTokens(TKx_Node* node, TKxVisitorAbs* visitor);
+
+/// A LIMIT clause walked with its LIMIT keyword, which the clause's own walk leaves to the
+/// statement; nothing for nullptr.
+void visitLimit(TKx_Node* limit, TKxVisitorAbs* visitor);
+
+/// An isolation clause as text (its words joined by one blank), as XML (the words' XML inside
+/// <isolationclause>) and walked word by word; empty or nothing for nullptr.
+WideString isolationText(TKx_DummyNode* clause);
+WideString isolationXml(TKx_DummyNode* clause);
+void visitIsolation(TKx_DummyNode* clause, TKxVisitorAbs* visitor);
 
 /// The first token after `token` that is no blank and no line break (comments count); nullptr
 /// when none.

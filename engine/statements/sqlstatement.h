@@ -1566,6 +1566,13 @@ std::vector<TSourceToken*> forClauseTokens(TKx_Node* node);
 /// is kept in the owner's yaccobj list.
 TSelectSqlStatement* makeSubqueryStatement(TKx_Node* rawQuery, TCustomSqlStatement* owner);
 
+/// The sort items of an ORDER BY (TKx_SortGroupBy nodes of `items`) as a new TKxOrderByList kept
+/// in the statement's yaccobj list: a sub-query item becomes a nested query of `nestedOwner`, an
+/// expression is resolved there at elorderby, ASC/DESC set the sort type, and NULLS FIRST/LAST
+/// only with `copyNulls`. nullptr without items.
+TKxOrderByList* BindOrderByItems(TCustomSqlStatement* statement, TKx_List* items,
+                                 TCustomSqlStatement* nestedOwner, bool copyNulls);
+
 /// Binds a sub-query statement (made by the parser over a raw query node, or by
 /// makeSubqueryStatement) with `owner`: it takes the owner's table and column token handlers and
 /// parses its tree, or its own tokens when it has no tree. A query bound before is left as it is.

@@ -1,6 +1,7 @@
 // Fields and field lists of the statement model: names, aliases, texts, XML, walks and the list
 // layout (separators and alignment of select lists, column lists and value rows).
 #include "core/kxbasetype_text.h"
+#include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
@@ -606,6 +607,68 @@ void TKxFieldList::p3_subnode() {
     }
 }
 
+namespace {
+
+/// The first token after `token` that is no blank and no line break; nullptr when none.
+TSourceToken* nextNonBlankToken(TSourceToken* token) {
+    TSourceTokenList* list = token->Container;
+    if (list == nullptr) return nullptr;
+    for (int i = token->PosInList + 1; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType != ttWhiteSpace && t->TokenType != ttReturn) return t;
+    }
+    return nullptr;
+}
+
+/// Whether only blanks and line breaks stand between `first` and `second`.
+bool onlyBlanksBetween(TSourceToken* first, TSourceToken* second) {
+    TSourceTokenList* list = first->Container;
+    if (list == nullptr || list != second->Container || first->PosInList >= second->PosInList)
+        return false;
+    for (int i = first->PosInList + 1; i < second->PosInList; ++i) {
+        const TTokenType type = list->GetItem(i)->TokenType;
+        if (type != ttWhiteSpace && type != ttReturn) return false;
+    }
+    return true;
+}
+
+/// keepCommentAfterColumn: a comment written after an item's comma belongs to the item before
+/// it. With the comma before the next item it would follow that comma, so it joins the end of
+/// the item instead (the item's last token takes the comment's text):
+///   select a, -- the key        SELECT a -- the key
+///          b                         , b
+/// A "--" comment moves only before a comma that starts the next line, and only when nothing
+/// but blanks stands between the item and its comma, so no word ever falls inside the comment.
+void keepCommentWithItem(TKxField* item, TSourceToken* separator, TLinefeedsCommaOption comma) {
+    TSourceToken* comment = nextNonBlankToken(separator);
+    if (comment == nullptr || comment->AsText.empty()) return;
+    const bool lineComment = comment->TokenType == ttDoublehyphenComment && comment->endsItsLine();
+    const bool blockComment = comment->TokenType == ttSlashStarComment &&
+                              comment->AsText.find(u'\n') == WideString::npos &&
+                              comment->AsText.find(u'\r') == WideString::npos;
+    if (!lineComment && !blockComment) return;
+    TSourceToken* end = item->GetEndToken();
+    if (end == nullptr || end->NoFormat || !onlyBlanksBetween(end, separator)) return;
+    if (lineComment && separator->pp_linebreakbefore <= 0) return;
+    // The item's last token is spelled now, as the writer would spell it (letter case, brackets
+    // under encloseIdentifierWithBrackets), and keeps that spelling: the comment after it keeps
+    // its text as written.
+    const bool bracketed = !end->AsText.empty() && end->AsText.front() == u'[';
+    casemodify(end);
+    if (!bracketed && !end->AsText.empty() && end->AsText.front() == u'[') end->TokenType = ttDBString;
+    end->TokenFlags |= kKeepCaseFlag;
+    end->AsText += u" " + comment->AsText;
+    comment->AsText.clear();
+    comment->TokenType = ttWhiteSpace;
+    comment->pp_linebreakbefore = 0;
+    comment->pp_linebreakafter = 0;
+    // The comma is followed by its item now, as any other:  ,b  or  , b
+    separator->pp_spaceafter = comma == lfbeforeCommaWithSpace ? 1 : 0;
+    gFmtOpt->recordRewrite("keepCommentAfterColumn", separator->LineNo, separator->ColumnNo);
+}
+
+}  // namespace
+
 void TKxFieldList::p3_align() {
     const TLinefeedsCommaOption comma = getcommaoption();
     if (gFmtOpt->commaInsideList || (comma != lfBeforeComma && comma != lfbeforeCommaWithSpace))
@@ -616,6 +679,8 @@ void TKxFieldList::p3_align() {
         int before = sep->pp_spacebefore - 1;
         if (sep->pp_spaceafter == 1) --before;
         sep->setpp_spacebefore(before < 0 ? 0 : before);
+        if (gFmtOpt->keepCommentAfterColumn)
+            keepCommentWithItem(Items_[static_cast<std::size_t>(i) - 1], sep, comma);
     }
 }
 

@@ -256,13 +256,18 @@ void TSelectSqlStatement::bindSetNode(TSelectSqlStatement* node, TCustomSqlState
 
 TKxOrderByList* TSelectSqlStatement::bindOrderBy(TKx_SelectStmt* raw,
                                                  TCustomSqlStatement* nestedOwner, bool copyNulls) {
-    if (raw->OrderByList == nullptr) return nullptr;
+    return BindOrderByItems(this, raw->OrderByList, nestedOwner, copyNulls);
+}
+
+TKxOrderByList* BindOrderByItems(TCustomSqlStatement* statement, TKx_List* items,
+                                 TCustomSqlStatement* nestedOwner, bool copyNulls) {
+    if (items == nullptr) return nullptr;
     auto* list = new TKxOrderByList();
-    getyaccobj()->Add(list);
-    for (TKxVisitedAbs* entry : raw->OrderByList->Items) {
+    statement->getyaccobj()->Add(list);
+    for (TKxVisitedAbs* entry : items->Items) {
         auto* src = dynamic_cast<TKx_SortGroupBy*>(entry);
         if (src == nullptr) continue;
-        auto* item = new TKxOrderBy(this);
+        auto* item = new TKxOrderBy(statement);
         item->SourceNode = src;
         item->SeparatorToken = src->SeparatorToken;
         item->OrderItemKind = src->ItemKind;
@@ -276,7 +281,7 @@ TKxOrderByList* TSelectSqlStatement::bindOrderBy(TKx_SelectStmt* raw,
         } else {
             TKx_Node* expr = src->SortExpr;
             if (expr != nullptr && expr->NodeTag == T_SelectStmt) {
-                item->SetsortSubquery(makeNested(expr, nestedOwner));
+                item->SetsortSubquery(makeSubqueryStatement(expr, nestedOwner));
                 item->SetSortItemType(sitSubquery);
             } else if (auto* e = dynamic_cast<TKxCustomExpression*>(expr)) {
                 item->SetSortItemType(sitExpression);

@@ -1,6 +1,8 @@
 // TSelectSqlStatement texts: the clause getters, the rebuilt SQL (BuildSql) with its fixed
 // keyword spellings, and the XML of the query. Chains of set operations are rebuilt bottom-up
 // in a loop.
+#include <algorithm>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/kxnode.h"
@@ -202,6 +204,22 @@ WideString prettySeparator(TSourceToken* separator) {
 WideString TSelectSqlStatement::SelectClausePPText() {
     WideString text;
     TKxFieldList* fields = getFields();
+    if (gFmtOpt->AlignAliasInSelectList) {
+        // Aliases line up one blank after the longest item that has one:
+        //   SELECT a        AS x,
+        //          b + 100  AS yy
+        int width = 0;
+        for (int i = 0; i < fields->Count(); ++i)
+            if (TKxField* field = fields->GetField(i); field->AliasClause != nullptr)
+                width = std::max(width, field->GetFieldNameLen());
+        for (int i = 0; i < fields->Count(); ++i) fields->GetField(i)->AliasWidth = width;
+        // With the comma before the later items, the first item starts that much further left.
+        if (fields->Count() > 1 && gFmtOpt->Select_Columnlist_Style == asStacked) {
+            if (gFmtOpt->LinefeedsComma_options == lfBeforeComma) fields->GetField(0)->AliasWidth += 1;
+            if (gFmtOpt->LinefeedsComma_options == lfbeforeCommaWithSpace)
+                fields->GetField(0)->AliasWidth += 2;
+        }
+    }
     for (int i = 0; i < fields->Count(); ++i) {
         TKxField* field = fields->GetField(i);
         if (i > 0)

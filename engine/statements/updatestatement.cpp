@@ -175,6 +175,7 @@ int TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             for (TKxVisitedAbs* entry : r->FromList->Items)
                 if (TKxJoin* join = dml::joinOfItem(this, asNode(entry), tetSelect))
                     JoinTables->Add(join);
+        IncludeColumns = r->IncludeColumns;
         if (r->SetList != nullptr)
             for (TKxVisitedAbs* entry : r->SetList->Items) bindAssignment(asNode(entry));
         OutputClause = r->OutputClause;
@@ -182,6 +183,12 @@ int TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         ReturningClause = r->ReturningClause;
         if (DBVendor == DbVOracle) dml::markReturningKeywords(ReturningClause);
         dml::bindWhere(this, r->WhereCondition, r->WhereNode);
+        IsolationClause = r->IsolationClause;
+        LimitClause = r->LimitClause;
+        SortClause = r->OrderByNode != nullptr
+                         ? BindOrderByItems(this, dynamic_cast<TKx_List*>(r->OrderByNode->Node5),
+                                            this, false)
+                         : nullptr;
         MssqlOptionClause = r->OptionClause;
         dml::repairTableAliases(this);
         linkTables();
@@ -214,6 +221,7 @@ void TUpdateSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             UpdateTables->Iterate(visitor);
         else
             visit(TargetTable, visitor);
+        visit(IncludeColumns, visitor);
         visit(setKeyword(), visitor);
         getFields()->Iterate(visitor);
         visit(OutputClause, visitor);
@@ -225,7 +233,13 @@ void TUpdateSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             for (int i = 0; i < rawCount(r->WhereNode); ++i) visit(rawToken(r->WhereNode, i), visitor);
             visit(WhereClause, visitor);
         }
+        dml::visitIsolation(IsolationClause, visitor);
         visit(ReturningClause, visitor);
+        if (SortClause != nullptr) {
+            dml::visitRawTokens(r->OrderByNode, visitor);
+            SortClause->Iterate(visitor);
+        }
+        dml::visitLimit(LimitClause, visitor);
         visit(MssqlOptionClause, visitor);
         visitor->PostExecute(this);
     });
@@ -263,6 +277,59 @@ WideString TUpdateSqlStatement::GetMssqlOptionClauseText() {
     return MssqlOptionClause != nullptr ? MssqlOptionClause->GetAsPrettyText() : WideString();
 }
 
+WideString TUpdateSqlStatement::GetSortClauseText() {
+    if (SortClause == nullptr) return WideString();
+    return dml::joinPlaced(
+        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsText(); },
+        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
+        gFmtOpt->Select_Orderby_Style, false);
+}
+
+WideString TUpdateSqlStatement::Getlimitclausetext() {
+    return LimitClause != nullptr ? LimitClause->GetAsPrettyText() : WideString();
+}
+
+WideString TUpdateSqlStatement::GetReturningClauseText() {
+    return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
+}
+
+WideString TUpdateSqlStatement::GetIncludeColumnsText() {
+    return IncludeColumns != nullptr ? IncludeColumns->GetAsText() : WideString();
+}
+
+WideString TUpdateSqlStatement::GetIsolationClauseText() {
+    return dml::isolationText(IsolationClause);
+}
+
+WideString TUpdateSqlStatement::GetSetClauseAsPrettyText() {
+    TKxFieldList* fields = getFields();
+    return dml::joinPlaced(
+        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsPrettyText(); },
+        [&](int i) { return fields->GetField(i)->SeparatorToken; },
+        gFmtOpt->Update_Columnlist_Style, true, true);
+}
+
+WideString TUpdateSqlStatement::GetUpdateClauseAsPrettyText() {
+    return dml::joinPlaced(
+        UpdateTables->Count(), [&](int i) { return UpdateTables->GetItem(i)->GetAsPrettyText(); },
+        [&](int i) { return UpdateTables->GetItem(i)->SeparatorToken; }, asWrapped, true, true);
+}
+
+WideString TUpdateSqlStatement::GetFromClausetextAsPrettyText() {
+    return dml::joinPlaced(
+        JoinTables->Count(), [&](int i) { return JoinTables->GetItem(i)->GetAsPrettyText(); },
+        [&](int i) { return JoinTables->GetItem(i)->SeparatorToken; },
+        gFmtOpt->Select_fromclause_Style, true, true);
+}
+
+WideString TUpdateSqlStatement::GetSortClauseAsPrettyText() {
+    if (SortClause == nullptr) return WideString();
+    return dml::joinPlaced(
+        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsPrettyText(); },
+        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
+        gFmtOpt->Select_Orderby_Style, false, true);
+}
+
 void TUpdateSqlStatement::BuildSql() {
     if (rawUpdate() == nullptr) {
         TCustomSqlStatement::BuildSql();
@@ -275,16 +342,23 @@ void TUpdateSqlStatement::BuildSql() {
     }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText() + u" ";
     text += GetTableText();
+    const WideString include = GetIncludeColumnsText();
+    if (!isBlankText(include)) text += u"\r\n" + include;
     text += u" set " + GetSetClauseText();
     if (OutputClause != nullptr) text = PPAddLinebreak(text) + OutputClause->GetAsText();
+    auto onNewLine = [&](const WideString& lead, const WideString& part) {
+        if (!isBlankText(part)) text = PPAddLinebreak(text) + lead + part;
+    };
+    // MySQL writes no FROM part (its tables after UPDATE are the whole list).
     const WideString from = GetFromClausetext();
-    if (!from.empty()) text = PPAddLinebreak(text) + u"From " + from;
-    const WideString where = GetWhereClauseText();
-    if (!isBlankText(where)) text = PPAddLinebreak(text) + u"where " + where;
-    const WideString returning = ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
-    if (!isBlankText(returning)) text = PPAddLinebreak(text) + returning;
-    const WideString option = GetMssqlOptionClauseText();
-    if (!isBlankText(option)) text = PPAddLinebreak(text) + option;
+    if (DBVendor != DbVMysql && !from.empty()) text = PPAddLinebreak(text) + u"From " + from;
+    onNewLine(u"where ", GetWhereClauseText());
+    onNewLine(u"", GetReturningClauseText());
+    const WideString isolation = GetIsolationClauseText();
+    if (!isBlankText(isolation)) text += u"\r\n" + isolation;
+    onNewLine(u"Order by ", GetSortClauseText());
+    onNewLine(u"limit ", Getlimitclausetext());
+    onNewLine(u"", GetMssqlOptionClauseText());
     if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;
@@ -299,6 +373,7 @@ WideString TUpdateSqlStatement::GetAsXmlText() {
         text += UpdateTables->GetAsXmlText();
     else if (TargetTable != nullptr)
         text += TargetTable->GetAsXmlText();
+    if (IncludeColumns != nullptr) text += IncludeColumns->GetAsXmlText();
     text += getFields()->GetAsXmlText();
     if (JoinTables->Count() > 0)
         text += u"<updatefromtables>" + JoinTables->GetAsXmlText() + u"</updatefromtables>";
@@ -308,7 +383,10 @@ WideString TUpdateSqlStatement::GetAsXmlText() {
             text += rawToken(r->WhereNode, i)->GetAsXmlText();
         text += WhereClause->GetAsXmlText() + u"</whereclause>";
     }
+    text += dml::isolationXml(IsolationClause);
     if (ReturningClause != nullptr) text += ReturningClause->GetAsXmlText();
+    if (SortClause != nullptr) text += SortClause->GetAsXmlText();
+    if (LimitClause != nullptr) text += LimitClause->GetAsXmlText();
     text += u"</updatestmt>";
     return text;
 }

@@ -1,6 +1,7 @@
 // TUpdateSqlStatement, the statement object of UPDATE: the grammar's raw UPDATE node bound into
-// the updated tables, the SET assignments, the FROM tables, WHERE (also WHERE CURRENT OF) and the
-// SQL Server TOP, OUTPUT and OPTION clauses; table tokens that name aliases are repaired and a
+// the updated tables, the SET assignments, the FROM tables, WHERE (also WHERE CURRENT OF),
+// ORDER BY and LIMIT, the DB2 INCLUDE columns and isolation clause, and the SQL Server TOP,
+// OUTPUT and OPTION clauses; table tokens that name aliases are repaired and a
 // table named by another's alias becomes its link table. Model, texts and walk in
 // updatestatement.cpp, layout in updatestatement_layout.cpp.
 #pragma once
@@ -11,6 +12,7 @@
 
 namespace zant {
 
+class TKx_DummyNode;
 class TKx_UpdateStmt;
 class TKxReturningClause;
 
@@ -29,11 +31,22 @@ public:
     /// The updated tables as written after UPDATE (a table, or joins); the first table is the
     /// target table.
     std::unique_ptr<TKxJoinList> UpdateTables;
+    /// ORDER BY items (kept in yaccobj) and the raw LIMIT node (MySQL); nullptr when absent.
+    TKxOrderByList* SortClause = nullptr;
+    TKx_Node* LimitClause = nullptr;
+    /// DB2: the INCLUDE columns, and WITH RR|RS|CS|UR [USE AND KEEP … LOCKS] with its words in
+    /// its token slots. Not owned; nullptr when absent.
+    TKx_Node* IncludeColumns = nullptr;
+    TKx_DummyNode* IsolationClause = nullptr;
     /// OUTPUT (a dialect node binding itself), TOP and OPTION; not owned; nullptr when none.
     TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;
     TKx_Node* MssqlOptionClause = nullptr;
 
+    void SetReturningClause(TKxReturningClause* node) { ReturningClause = node; }
+    void SetSortClause(TKxOrderByList* list) { SortClause = list; }
+    void SetIncludeColumns(TKx_Node* node) { IncludeColumns = node; }
+    void SetIsolationClause(TKx_DummyNode* node) { IsolationClause = node; }
     void SetOutputClause(TKx_Node* node) { OutputClause = node; }
     void SetTopClause(TKxTopClause* node) { TopClause = node; }
     void SetMssqlOptionClause(TKx_Node* node) { MssqlOptionClause = node; }
@@ -56,6 +69,19 @@ public:
     /// The FROM tables, separators placed by Select_fromclause_Style.
     WideString GetFromClausetext();
     WideString GetMssqlOptionClauseText();
+    /// ORDER BY items, separators placed by Select_Orderby_Style.
+    WideString GetSortClauseText();
+    WideString Getlimitclausetext();
+    WideString GetReturningClauseText();
+    WideString GetIncludeColumnsText();
+    /// The isolation clause's words joined by one blank.
+    WideString GetIsolationClauseText();
+    /// Pretty texts for the printer: the same lists from their items' pretty texts, separators
+    /// from their tokens' pretty texts.
+    WideString GetSetClauseAsPrettyText();
+    WideString GetUpdateClauseAsPrettyText();
+    WideString GetFromClausetextAsPrettyText();
+    WideString GetSortClauseAsPrettyText();
 
     void p3_linebreak() override;
     void p3_align() override;

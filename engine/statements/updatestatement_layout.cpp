@@ -24,13 +24,14 @@ void TUpdateSqlStatement::p3_linebreak() {
     if (rawUpdate() == nullptr) return;
     if (CTE != nullptr)
         if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
+    breakBefore(startOf(IncludeColumns));
     breakBefore(setKeyword());
     breakBefore(startOf(OutputClause));
     if (JoinTables->Count() > 0) breakBefore(fromKeyword());
     if (WhereClause != nullptr) breakBefore(whereKeyword());
     // MySQL: ORDER BY and LIMIT after the condition start lines of their own.
-    breakBefore(dml::orderByKeyword(rawUpdate()->OrderByNode));
-    breakBefore(startOf(rawUpdate()->LimitClause));
+    if (SortClause != nullptr) breakBefore(dml::orderByKeyword(rawUpdate()->OrderByNode));
+    breakBefore(startOf(LimitClause));
     breakBefore(startOf(ReturningClause));
     breakBefore(startOf(MssqlOptionClause));
 }
@@ -42,8 +43,8 @@ void TUpdateSqlStatement::p3_align() {
     p3_KxFormat(setKeyword(), 6, padAfter);
     if (JoinTables->Count() > 0) p3_KxFormat(fromKeyword(), 6, padAfter);
     if (WhereClause != nullptr) p3_KxFormat(whereKeyword(), 6, padAfter);
-    p3_KxFormat(dml::orderByKeyword(rawUpdate()->OrderByNode), 6, padAfter);
-    p3_KxFormat(startOf(rawUpdate()->LimitClause), 6, padAfter);
+    if (SortClause != nullptr) p3_KxFormat(dml::orderByKeyword(rawUpdate()->OrderByNode), 6, padAfter);
+    p3_KxFormat(startOf(LimitClause), 6, padAfter);
 }
 
 void TUpdateSqlStatement::p3_subnode() {
@@ -55,6 +56,7 @@ void TUpdateSqlStatement::p3_subnode() {
         layout(UpdateTables.get(), this, false, 0, updateKeyword(), elUnknown);
     else
         layout(TargetTable, this, false, 0, updateKeyword(), elUnknown);
+    layout(IncludeColumns, this, false, 0, nullptr, elUnknown);
     if (getFields()->Count() > 0)
         layout(getFields(), this, gFmtOpt->update_set_clause_inNewLine, ident, setKeyword(),
                elUpdateSetList);
@@ -64,6 +66,10 @@ void TUpdateSqlStatement::p3_subnode() {
                elfromclause);
     dml::layoutWhere(this, WhereClause, whereKeyword(), gFmtOpt->WhereClauseInNewline);
     layout(ReturningClause, this, false, 0, nullptr, elUnknown);
+    layout(IsolationClause, this, false, 0, nullptr, elUnknown);
+    if (SortClause != nullptr)
+        layout(SortClause, this, false, 0, dml::orderByKeyword(rawUpdate()->OrderByNode), elUnknown);
+    if (LimitClause != nullptr) layout(LimitClause, this, false, 0, startOf(LimitClause), elUnknown);
     layout(MssqlOptionClause, this, false, 0, nullptr, elUnknown);
 }
 

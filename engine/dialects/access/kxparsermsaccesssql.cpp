@@ -483,8 +483,8 @@ TKx_Node* TKxParserMsaccessSql::deleteStmt(TSourceToken* deleteToken, TKx_List* 
     d->WithoutFrom = false;
     d->_stDelete = deleteToken;
     d->_stFrom = from;
-    // The items of DELETE items FROM t (t.*, *) have no field of the generic node.
-    d->Slot1 = items;
+    // DELETE t.*, * FROM t: the target list.
+    d->AccessColumns = items;
     return d;
 }
 

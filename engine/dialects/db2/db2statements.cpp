@@ -34,10 +34,7 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
     if (root == nullptr) return false;
     if (auto* i = dynamic_cast<TKx_InsertStmt*>(root))
         return i->IncludeColumns != nullptr || i->IsolationClause != nullptr;
-    if (auto* u = dynamic_cast<TKx_UpdateStmt*>(root))
-        return u->IncludeColumns != nullptr || u->IsolationClause != nullptr;
-    if (auto* d = dynamic_cast<TKx_DeleteStmt*>(root))
-        return d->IncludeColumns != nullptr || d->IsolationClause != nullptr;
+    // UPDATE and DELETE bind their INCLUDE columns, assignments and isolation clause.
     // The WHEN items of MERGE.
     if (root->NodeTag == T_MergeStmt) return true;
     // LIKE, and FOR name PROPAGATE IMMEDIATE (a holder of words with the name in Node1); the

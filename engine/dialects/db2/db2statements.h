@@ -1,6 +1,6 @@
 // The DB2 statements that the generic data-change and definition classes bind and lay out. A
-// tree holding a clause the generic class does not write (INCLUDE columns, an isolation clause
-// after a data-change statement, CREATE TABLE ... LIKE, the WHEN items of MERGE, the DB2 actions
+// tree holding a clause the generic class does not write (INCLUDE columns and an isolation
+// clause after INSERT, CREATE TABLE ... LIKE, the WHEN items of MERGE, the DB2 actions
 // of ALTER TABLE ...) stays unparsed, so the fallback formatter lays the statement out and keeps
 // every word of it.
 #pragma once

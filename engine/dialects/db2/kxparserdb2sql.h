@@ -230,6 +230,9 @@ public:
     TKx_Node* generatedConstraint(TKx_Node* spec);
     /// INLINE LENGTH n or COMPRESS SYSTEM DEFAULT.
     TKx_Node* wordsConstraint(TKxConstraintType type, TKx_DummyNode* words);
+    /// LINKTYPE URL ... LINK CONTROL [options | MODE DB2OPTIONS]: the words, the file-link
+    /// options (INTEGRITY ... ON UNLINK ...) in the words' Node1 when given.
+    TKx_Node* datalinkOption(TKx_DummyNode* words, TKx_DummyNode* fileLinkOptions);
     TKx_Node* defaultSpec(TSourceToken* with, TSourceToken* defaultToken, TKx_Node* value);
     /// `words`: GENERATED, ALWAYS, BY, DEFAULT, AS, IDENTITY (absent ones nullptr).
     TKx_Node* identitySpec(std::initializer_list<TSourceToken*> words, TSourceToken* open,

@@ -38,7 +38,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* Three hundred shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Three hundred and six shift-reduce conflicts, all resolved by shifting as yacc does:
  * - a duration word after an operand makes a labelled duration, not an alias: in
  *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
  *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
@@ -74,12 +74,12 @@
  * - in a table definition and in ALTER TABLE, NOT after a column's type, constraint, CHECK (...)
  *   or REFERENCES clause, or after ENABLE|DISABLE QUERY OPTIMIZATION, goes on with that column
  *   or constraint (NOT NULL, NOT LOGGED, NOT ENFORCED), not with a next action NOT VOLATILE
- *   (eight conflicts);
+ *   (nine conflicts);
  * - ADD PARTITIONING KEY and ADD REFERENCES ... start those clauses, not a column named
- *   PARTITIONING or REFERENCES (twelve conflicts);
+ *   PARTITIONING or REFERENCES (thirteen conflicts);
  * - a word after WITH DEFAULT that can be a name is the default value: WITH DEFAULT NULL keeps
- *   NULL as the value (fourteen conflicts); after a postfix %, ^ or operator in a default value
- *   the column option words read as its operand (forty-five conflicts);
+ *   NULL as the value (fifteen conflicts); after a postfix %, ^ or operator in a default value
+ *   the column option words read as its operand (forty-eight conflicts);
  * - GENERATED ALWAYS AS (INTEGER ...) keeps INTEGER as its keyword, not a column INTEGER before
  *   each of the twenty-seven tokens that may follow an operand (twenty-seven conflicts).
  * - in a routine parameter, a type word that may also be a name starts the type: (CHAR VARYING(8)),
@@ -94,7 +94,7 @@
  *   LOCATOR, or AS TEMPLATE right after the type; AS TEMPLATE after CAST FROM type is not
  *   accepted (two conflicts).
  * No reduce-reduce conflict. */
-%expect 300
+%expect 306
 
 /* INCLUDE right after the target of a data-change statement starts its INCLUDE clause, not a
  * correlation name INCLUDE: UPDATE t INCLUDE (c INT) SET ... The target rules take
@@ -1280,6 +1280,40 @@ column_constraint_body
     | default_or_generated_clause   { $$.node = generatedConstraint($1.node); }
     | INLINE LENGTH integer_literal { $$.node = wordsConstraint(ctDb2InlineLength, tokenClause({$1.token, $2.token, $3.token})); }
     | COMPRESS SYSTEM DEFAULT       { $$.node = wordsConstraint(ctDb2CompressSystemDefault, tokenClause({$1.token, $2.token, $3.token})); }
+    | LINKTYPE URL NO LINK CONTROL  { $$.node = datalinkOption(tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token}), nullptr); }
+    | LINKTYPE URL FILE LINK CONTROL datalink_file_link_options
+                                    { $$.node = datalinkOption(tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token}), $6.clause); }
+    | LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS
+                                    { $$.node = datalinkOption(tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token}), nullptr); }
+    ;
+
+/* DATALINK ... FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS|DB WRITE PERMISSION FS|BLOCKED
+ * RECOVERY YES|NO ON UNLINK RESTORE|DELETE */
+datalink_file_link_options
+    : INTEGRITY ALL READ PERMISSION datalink_read_permission WRITE PERMISSION datalink_write_permission RECOVERY datalink_recovery ON UNLINK datalink_unlink_action
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token});
+                                      $$.clause->Node1 = $8.clause;
+                                      $$.clause->Node2 = tokenClause({$9.token, $10.token, $11.token, $12.token, $13.token}); }
+    ;
+
+datalink_read_permission
+    : FS                            { $$ = $1; }
+    | DB                            { $$ = $1; }
+    ;
+
+datalink_write_permission
+    : FS                            { $$.clause = tokenClause({$1.token}); }
+    | BLOCKED                       { $$.clause = tokenClause({$1.token}); }
+    ;
+
+datalink_recovery
+    : YES                           { $$ = $1; }
+    | NO                            { $$ = $1; }
+    ;
+
+datalink_unlink_action
+    : RESTORE                       { $$ = $1; }
+    | DELETE_KW                     { $$ = $1; }
     ;
 
 default_or_generated_clause
@@ -1348,6 +1382,25 @@ check_constraint_body
     : CHECK '(' expr ')'            { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, nullptr); }
     | CHECK '(' expr ')' constraint_attributes
                                     { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, $5.node); }
+    | CHECK '(' functional_dependency ')'
+                                    { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' functional_dependency ')' constraint_attributes
+                                    { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+
+/* An informational dependency between columns: city DETERMINED BY zip,
+ * (zip) DETERMINED BY (city, state). A side in parentheses is read as an expression, as the
+ * parenthesised column of a CHECK condition is, so that both readings stay open up to ")". */
+functional_dependency
+    : dependency_side DETERMINED BY dependency_side
+                                    { $$.node = yaccmakeA_Expr(Expr_DeterminedBy, $2.token, $1.node, $4.node);
+                                      static_cast<TKxCustomExpression*>($$.node)->OperatorToken2 = $3.token; }
+    ;
+
+dependency_side
+    : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.nameNode, nullptr); }
+    | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | '(' row_value_list ')'        { $$.node = parenthesis($1.token, $2.list, $3.token); }
     ;
 
 /* REFERENCES t [(columns)] [ON DELETE action] [ON UPDATE action], in either order. */

@@ -350,6 +350,13 @@ TKx_Node* TKxParserdb2Sql::wordsConstraint(TKxConstraintType type, TKx_DummyNode
     return c;
 }
 
+TKx_Node* TKxParserdb2Sql::datalinkOption(TKx_DummyNode* words, TKx_DummyNode* fileLinkOptions) {
+    TKxConstraint* c = constraint(ctDb2DatalinkOption, clColumn);
+    words->Node1 = fileLinkOptions;
+    c->DatalinkGroup = words;
+    return c;
+}
+
 TKx_Node* TKxParserdb2Sql::defaultSpec(TSourceToken* with, TSourceToken* defaultToken,
                                        TKx_Node* value) {
     auto* g = yaccmakenode<TKx_Db2GeneratedColumnSpec>();

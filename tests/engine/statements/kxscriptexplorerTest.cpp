@@ -106,6 +106,28 @@ TEST(ScriptExplorerTest, Reports) {
     });
 }
 
+// The clauses of DELETE and UPDATE that only some dialects have name their columns too.
+TEST(ScriptExplorerTest, DialectClausesOfDeleteAndUpdate) {
+    expectReports(DbVMysql, {
+        {"dml-1.mysql-delete-order", "DELETE FROM t WHERE a = 1 ORDER BY b LIMIT 5;",
+         "Tables:|t|Fields:|t.a|t.b|"},
+        {"dml-1.mysql-delete-using",
+         "DELETE FROM t1, t2 USING t1 JOIN t2 ON t1.id = t2.id WHERE t2.y = 3;",
+         "Tables:|t1|t2|Fields:|t1.id|t2.id|t2.y|"},
+        {"dml-1.mysql-update-order", "UPDATE t SET a = 1 WHERE b = 2 ORDER BY c LIMIT 3;",
+         "Tables:|t|Fields:|t.a|t.b|t.c|"},
+    });
+    expectReports(DbVDB2, {
+        {"dml-2.db2-delete-include",
+         "DELETE FROM emp INCLUDE (oldsal INT) WHERE empno = 1 WITH CS;",
+         "Tables:|emp|Fields:|emp.empno|"},
+    });
+    expectReports(DbVAccess, {
+        {"dml-3.access-targets", "DELETE o.amount FROM orders AS o WHERE o.d < 1;",
+         "Tables:|orders|Fields:|orders.amount|orders.d|"},
+    });
+}
+
 TEST(ScriptExplorerTest, AliasesAndPseudoTablesNameTheirTables) {
     // UPDATE or DELETE whose target is an alias of a FROM table, at the top or nested in a
     // routine or a block: the alias is no table and the columns set through it are the table's.

@@ -24,6 +24,7 @@
 #include "platform/widestring.h"
 #include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 using namespace zant::testing;
@@ -338,6 +339,9 @@ TEST(SelectStatement, ClauseGetters) {
     using S = TSelectSqlStatement;
     const Case cases[] = {
         {"select-list", "select a, b x from t", DbVMssql, &S::SelectClausePPText, "a,\nb x"},
+        // Aliases line up one blank after the longest item that has one.
+        {"select-list-aliases", "select a x, total + 1 tot, c from t", DbVMssql,
+         &S::SelectClausePPText, "a         x,\ntotal + 1 tot,\nc"},
         {"from", "select a from t1, t2 u", DbVMssql, &S::GetFromClauseAsPrettyText, "t1,\nt2 u"},
         {"order-by", "select a from t order by a desc, b", DbVMssql, &S::GetSortClauseAsPrettyText, "a DESC,\nb"},
         {"into", "select a into #x from t", DbVMssql, &S::GetIntoClauseAsPrettyText, "#x"},
@@ -353,6 +357,32 @@ TEST(SelectStatement, ClauseGetters) {
         TSelectSqlStatement* q = p.query();
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(u8((q->*c.getter)()), crlf(c.text));
+    }
+}
+
+// With the comma before the later items the first item's alias moves as far right as the
+// comma moves the others.
+TEST(SelectStatement, AliasesAlignAfterLeadingCommas) {
+    struct Case {
+        const char* id;
+        TLinefeedsCommaOption comma;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"lead-1.before", lfBeforeComma, "a          x\n,total + 1 tot"},
+        {"lead-1.before-with-space", lfbeforeCommaWithSpace, "a           x\n, total + 1 tot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->LinefeedsComma_options = c.comma;
+        Parsed p("select a x, total + 1 tot from t");
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(u8(q->SelectClausePPText()), crlf(c.text));
+        gFmtOpt->AlignAliasInSelectList = false;
+        EXPECT_EQ(u8(q->SelectClausePPText()).find("a x"), 0u);
     }
 }
 

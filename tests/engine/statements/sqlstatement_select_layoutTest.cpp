@@ -163,6 +163,62 @@ TEST(SelectLayout, ClauseKeywordsStartLinesAndArePadded) {
     EXPECT_EQ(tokenOf(q, u"a")->pp_linebreakbefore, 0);
 }
 
+// keepCommentAfterColumn: with the comma before the next column, a comment written after a
+// column's comma stays with that column. The rewrite is logged at the comma.
+TEST(SelectLayout, KeepCommentAfterColumn) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        void (*options)();
+        const char* expected;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"kc-1.line-and-block",
+         "select a, -- the key\n b, /* amount */ c\nfrom t",
+         [] {},
+         "SELECT a -- the key\n       ,b /* amount */\n       ,c\nFROM   t",
+         {"keepCommentAfterColumn|[1,9]", "keepCommentAfterColumn|[2,3]"}},
+        {"kc-1.with-space",
+         "select a, -- the key\n b from t",
+         [] { gFmtOpt->Select_Columnlist_Comma = lfbeforeCommaWithSpace; },
+         "SELECT a -- the key\n       , b\nFROM   t",
+         {"keepCommentAfterColumn|[1,9]"}},
+        // The comment keeps its letters; the column takes its case option.
+        {"kc-1.case", "select Amount, -- The Key\n Total from t",
+         [] { gFmtOpt->case_column_name = coUppercase; gFmtOpt->case_identifier = coUppercase; },
+         "SELECT AMOUNT -- The Key\n       ,TOTAL\nFROM   t",
+         {"keepCommentAfterColumn|[1,14]"}},
+        // A comment between the column and its comma stays: the moved one would swallow it.
+        {"kc-2.comment-before-comma", "select a /* x */, -- y\n b from t", [] {},
+         "SELECT a /* x */\n       , -- y\n       b\nFROM   t", {}},
+        // Without a line break before the comma a "--" comment would swallow it: it stays.
+        {"kc-2.wrapped", "select a, -- the key\n b from t",
+         [] { gFmtOpt->Select_Columnlist_Style = asWrapped; },
+         "SELECT a, -- the key\n       b\nFROM   t", {}},
+        // Off: the comment follows the comma.
+        {"kc-2.off", "select a, -- the key\n b from t",
+         [] { gFmtOpt->keepCommentAfterColumn = false; },
+         "SELECT a\n       , -- the key\n       b\nFROM   t", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->keepCommentAfterColumn = true;
+        gFmtOpt->commaInsideList = false;
+        gFmtOpt->Select_Columnlist_Comma = lfBeforeComma;
+        c.options();
+        std::string errors;
+        EXPECT_EQ(formattedScript(c.sql, &errors), c.expected);
+        EXPECT_EQ(errors, "");
+        std::vector<std::string> log;
+        for (int i = 0; i < gFmtOpt->logs->Count(); ++i) log.push_back(ToUtf8(gFmtOpt->logs->Strings(i)));
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(gFmtOpt->sqlChanged, !c.log.empty());
+    }
+}
+
 TEST(SelectLayout, RightAlignedKeywordsArePaddedBefore) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();

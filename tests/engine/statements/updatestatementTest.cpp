@@ -1,6 +1,7 @@
-// The UPDATE statement of SQL Server scripts: updated and FROM tables, SET assignments (also
-// .WRITE and other column methods), WHERE CURRENT OF, the alias repair and link tables, the
-// rebuilt text, the XML and the layout under the UPDATE options.
+// The UPDATE statement: updated and FROM tables, SET assignments (also .WRITE and other column
+// methods), WHERE CURRENT OF, the alias repair and link tables, the rebuilt text, the XML and the
+// layout under the UPDATE options; the MySQL ORDER BY and LIMIT, the DB2 INCLUDE columns and
+// isolation clause.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,76 @@ TEST(UpdateStatement, TablesAssignmentsAndText) {
     s->Iterate(&walk);
     EXPECT_EQ(joined(walk.tokens), sourceWords(s));
     EXPECT_NE(ToUtf8(s->GetAsXmlText()).find("<updatefromtables>"), std::string::npos);
+}
+
+// Each dialect's own clauses are bound: rebuilt, in the XML, and offered by the walk.
+TEST(UpdateStatement, DialectClausesAreBound) {
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* sql;
+        const char* text;
+        std::vector<const char*> xmlParts;
+    };
+    const Case cases[] = {
+        {"updd-1.mysql-order-limit", DbVMysql,
+         "update t set a = a + 1 where b = 2 order by c desc limit 10;",
+         "update t set a = a + 1\r\nwhere b = 2\r\nOrder by c desc\r\nlimit 10;",
+         {"<orderbyclause>", "sortorder=\"desc\"", "<limitclause>10</limitclause>"}},
+        // MySQL writes its joined tables after UPDATE, never in a FROM part.
+        {"updd-1.mysql-joined", DbVMysql,
+         "update t1 join t2 on t1.id = t2.id set t1.x = t2.y;",
+         "update t1 join t2 on t1.id = t2.id set t1.x = t2.y;", {"<joinlist>"}},
+        {"updd-2.db2-include-isolation", DbVDB2,
+         "update emp include (oldsal int) set salary = salary * 2 where k = 1 with rs",
+         "update emp\r\ninclude(oldsal int) set salary = salary * 2\r\nwhere k = 1\r\nwith rs",
+         {"<isolationclause><sourcetoken", "<TKx_IncludeColumns"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql, c.vendor);
+        TUpdateSqlStatement* s = updateOf(p);
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->isnotParsedOrParseError()) << ToUtf8(s->GetErrorMessages());
+        s->BuildSql();
+        EXPECT_EQ(ToUtf8(s->SqlText), c.text);
+        const std::string xml = ToUtf8(s->GetAsXmlText());
+        for (const char* part : c.xmlParts) EXPECT_NE(xml.find(part), std::string::npos) << part;
+        TokenCollector walk;
+        s->Iterate(&walk);
+        EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+    }
+}
+
+// The getters the printer assembles.
+TEST(UpdateStatement, ClauseGetters) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    gFmtOpt->Select_Orderby_Style = asWrapped;
+    gFmtOpt->Update_Columnlist_Style = asWrapped;
+    gFmtOpt->Select_fromclause_Style = asWrapped;
+    {
+        Parsed p("update t set a = 1, b = 2 where c = 3 order by d, e desc limit 4;", DbVMysql);
+        TUpdateSqlStatement* s = updateOf(p);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(ToUtf8(s->GetSortClauseText()), "d,e desc");
+        EXPECT_EQ(ToUtf8(s->GetSortClauseAsPrettyText()), "d,e DESC");
+        EXPECT_EQ(ToUtf8(s->GetSetClauseAsPrettyText()), "a = 1,b = 2");
+        EXPECT_EQ(ToUtf8(s->Getlimitclausetext()), "4");
+        EXPECT_EQ(ToUtf8(s->GetIsolationClauseText()), "");
+    }
+    {
+        Parsed p("update o set a = 1 from dbo.Orders o, dbo.X x where x.id = o.id");
+        TUpdateSqlStatement* s = updateOf(p);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(ToUtf8(s->GetFromClausetextAsPrettyText()), "dbo.Orders o,dbo.X x");
+    }
+    {
+        Parsed p("update emp set a = 1 with ur", DbVDB2);
+        TUpdateSqlStatement* s = updateOf(p);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(ToUtf8(s->GetIsolationClauseText()), "with ur");
+    }
 }
 
 // UPDATE x … FROM t x: the x after UPDATE names t's alias. It is marked an alias, leaves the

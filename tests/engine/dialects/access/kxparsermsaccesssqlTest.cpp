@@ -325,10 +325,10 @@ TEST(AccessTrees, DataChangeAndDefinition) {
     {
         Parsed p(u"DELETE t.* FROM t WHERE a = 1");
         auto* d = static_cast<TKx_DeleteStmt*>(p.root());
-        EXPECT_NE(d->Slot1, nullptr);
+        EXPECT_NE(d->AccessColumns, nullptr);
         EXPECT_NE(d->WhereCondition, nullptr);
         Parsed plain(u"DELETE FROM t");
-        EXPECT_EQ(static_cast<TKx_DeleteStmt*>(plain.root())->Slot1, nullptr);
+        EXPECT_EQ(static_cast<TKx_DeleteStmt*>(plain.root())->AccessColumns, nullptr);
     }
     {
         Parsed p(u"CREATE TABLE t (a TEXT(50) NOT NULL, b LONG, CONSTRAINT pk PRIMARY KEY (a))");

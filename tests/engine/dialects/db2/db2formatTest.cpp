@@ -226,9 +226,9 @@ TEST(Db2Format, TruncateIsCheckedByTheGrammar) {
               "TRUNCATE TABLE s.t IMMEDIATE@\r\n\r\nTRUNCATE TABLE@\r\n");
 }
 
-// A statement with a clause the generic classes do not write is checked by the grammar and laid
-// out by the fallback formatter without an error entry; a broken one gets its entry at its
-// position; the statements around them are bound as before.
+// The generic classes bind the DB2 clauses of UPDATE and DELETE (INCLUDE on a line of its own,
+// the isolation clause after the condition); a broken statement gets its entry at its position;
+// the statements around them are bound as before.
 TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
     struct Case {
         const char* id;
@@ -239,7 +239,7 @@ TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
     const Case cases[] = {
         {"chk-1.bound", "delete from t where a = 1@", "DELETE FROM t\nWHERE  a = 1@", 0},
         {"chk-1.include", "update t include (c int) set a = 1@",
-         "UPDATE t INCLUDE (c int)\nSET    a = 1@", 0},
+         "UPDATE t\nINCLUDE (c INT)\nSET    a = 1@", 0},
         {"chk-1.isolation", "delete from t where a = 1 with ur@",
          "DELETE FROM t\nWHERE  a = 1 WITH UR@", 0},
         {"chk-2.broken-insert", "insert into t values@", "INSERT INTO t\nVALUES@", 1},

@@ -810,7 +810,9 @@ TEST(Db2RoutineTree, KeywordFunctionsAfterOperators) {
         Db2RoutineParse p(u"BEGIN " + std::u16string(s) + u"; END");
         EXPECT_TRUE(p.ok());
         Db2RoutineParse top(s);
-        if (std::u16string(s).rfind(u"VALUES", 0) != 0) EXPECT_TRUE(top.ok());
+        if (std::u16string(s).rfind(u"VALUES", 0) != 0) {
+            EXPECT_TRUE(top.ok());
+        }
     }
     Db2RoutineParse function(
         u"CREATE FUNCTION f (a VARCHAR(10)) RETURNS VARCHAR(20) LANGUAGE SQL "

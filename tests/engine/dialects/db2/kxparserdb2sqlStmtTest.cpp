@@ -316,6 +316,88 @@ TEST(Db2StmtTree, ColumnOptionsAndConstraints) {
     EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (a INT DEFAULT a AND b)").ok());
 }
 
+TEST(Db2StmtTree, DatalinkOptions) {
+    // The column's only constraint is the DATALINK option; its text is every word as written.
+    struct Case {
+        const char* id;
+        const char16_t* column;
+        bool fileLink;  // FILE LINK CONTROL with its INTEGRITY ... ON UNLINK options
+    };
+    const Case cases[] = {
+        {"no-link", u"d DATALINK LINKTYPE URL NO LINK CONTROL", false},
+        {"db2options", u"d DATALINK(200) LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS", false},
+        {"file-link-db", u"d DATALINK LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION DB "
+                         u"WRITE PERMISSION BLOCKED RECOVERY YES ON UNLINK RESTORE", true},
+        {"file-link-fs", u"d DATALINK LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS "
+                         u"WRITE PERMISSION FS RECOVERY NO ON UNLINK DELETE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::u16string column = c.column;
+        Db2StmtParse p(u"CREATE TABLE t (" + column + u")");
+        ASSERT_TRUE(p.ok());
+        TKxConstraint* option = constraintOf(p.root<TKx_CreateTableStmt>(), 0, 0);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->ConstraintType, ctDb2DatalinkOption);
+        ASSERT_NE(option->DatalinkGroup, nullptr);
+        EXPECT_EQ(option->DatalinkGroup->Node1 != nullptr, c.fileLink);
+        const std::string words = ToUtf8(column.substr(column.find(u"LINKTYPE")));
+        EXPECT_EQ(text(option).substr(text(option).find("LINKTYPE")), words);
+    }
+    // Only FS and BLOCKED are write permissions; the options come whole and in their order.
+    EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (d DATALINK LINKTYPE URL FILE LINK CONTROL "
+                              u"INTEGRITY ALL READ PERMISSION DB WRITE PERMISSION DB "
+                              u"RECOVERY NO ON UNLINK DELETE)").ok());
+    EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (d DATALINK LINKTYPE URL FILE LINK CONTROL "
+                              u"INTEGRITY ALL READ PERMISSION DB)").ok());
+    EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (d DATALINK LINKTYPE URL LINK CONTROL)").ok());
+}
+
+TEST(Db2StmtTree, FunctionalDependencies) {
+    struct Case {
+        const char* id;
+        const char16_t* check;
+        const char* left;   // the text of each side
+        const char* right;
+    };
+    const Case cases[] = {
+        {"names", u"CHECK (city DETERMINED BY zip)", "city", "zip"},
+        {"qualified", u"CHECK (t.city DETERMINED BY t.zip)", "t.city", "t.zip"},
+        {"parenthesised", u"CHECK ((zip) DETERMINED BY (city, state))", "(zip)",
+         "(city,state)"},
+        {"lists", u"CHECK ((a, b) DETERMINED BY (c, d)) NOT ENFORCED", "(a,b)", "(c,d)"},
+        {"mixed", u"CHECK ((a, b) DETERMINED BY c) NOT ENFORCED ENABLE QUERY OPTIMIZATION",
+         "(a,b)", "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Db2StmtParse p(u"CREATE TABLE t (city INT, zip INT, CONSTRAINT fd " +
+                       std::u16string(c.check) + u")");
+        ASSERT_TRUE(p.ok());
+        TKxConstraint* check = constraintOf(p.root<TKx_CreateTableStmt>(), 2, 0);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->ConstraintType, ctCheck);
+        EXPECT_EQ(check->ConstraintLevel, clTable);
+        TKxCustomExpression* dependency = check->Expression;
+        ASSERT_NE(dependency, nullptr);
+        EXPECT_EQ(dependency->ExprType, Expr_DeterminedBy);
+        EXPECT_EQ(str(dependency->OperatorToken->AsText), "DETERMINED");
+        ASSERT_NE(dependency->OperatorToken2, nullptr);
+        EXPECT_EQ(str(dependency->OperatorToken2->AsText), "BY");
+        EXPECT_EQ(text(dependency->lexpr), c.left);
+        EXPECT_EQ(text(dependency->rexpr), c.right);
+    }
+    // A parenthesised column in an ordinary CHECK condition is still a condition.
+    Db2StmtParse plain(u"CREATE TABLE t (a INT, CHECK ((a) > 0))");
+    ASSERT_TRUE(plain.ok());
+    TKxCustomExpression* condition =
+        constraintOf(plain.root<TKx_CreateTableStmt>(), 1, 0)->Expression;
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->ExprType, Expr_Comparison);
+    EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (a INT, CHECK (a DETERMINED b))").ok());
+    EXPECT_FALSE(Db2StmtParse(u"CREATE TABLE t (a INT, CHECK (a DETERMINED BY))").ok());
+}
+
 TEST(Db2StmtTree, TableClauses) {
     struct Case {
         const char* id;
