@@ -590,8 +590,10 @@ void doEncloseIdentifierWithBrackets(TSourceToken* token) {
         text.pop_back();
         after = u";";
     }
-    // A label ("lbl:" is one token) would be another thing between brackets.
+    // A label ("lbl:" is one token) would be another thing between brackets; so would an
+    // Access word with "#", which opens a date there (#a is "#" and a, not a name).
     if (text.empty() || text.back() == u':') return;
+    if (token->DBVendor == DbVAccess && text.find(u'#') != WideString::npos) return;
     // A "]" inside the name is doubled, or the bracketed name would end early:
     //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
     token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;

@@ -246,7 +246,8 @@ bool readsBracketedNames(TDbVendor vendor) {
 
 }  // namespace
 
-void casemodify(TSourceToken* token) {
+namespace {
+void modifyCase(TSourceToken* token, bool enclosedOnly) {
     if (token == nullptr || (token->TokenFlags & (kKeepCaseFlag | kMethodNameFlag)) != 0) return;
     const TKxFmtOpt& options = *gFmtOpt;
     const WideString& text = token->AsText;
@@ -303,7 +304,10 @@ void casemodify(TSourceToken* token) {
             option = options.case_prefix_identitfer;
         } else {
             option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
-            mayEnclose = !isMapped;
+            // Only a word the parse read as the name of something: a word of the syntax that
+            // the lexer does not know as a keyword (WITH TIES, CROSS APPLY, GO 5) would mean
+            // something else between brackets.
+            mayEnclose = !isMapped && token->DBObjType != ttObjUnknown;
         }
     } else if (token->TokenType == ttSqlVar) {
         option = options.case_variable_name;
@@ -311,6 +315,9 @@ void casemodify(TSourceToken* token) {
         return;
     }
 
+    const bool encloses =
+        mayEnclose && options.encloseIdentifierWithBrackets && readsBracketedNames(token->DBVendor);
+    if (enclosedOnly && !encloses) return;
     if (isMapped) {
         token->AsText = mapped;
         return;
@@ -319,8 +326,14 @@ void casemodify(TSourceToken* token) {
         token->AsText = ModifyStrCase(text, option, token->TokenType);
     // Only a dialect that reads [name] as a quoted name gets brackets: Oracle, MySQL and DB2
     // would reject [a].[b].
-    if (mayEnclose && options.encloseIdentifierWithBrackets && readsBracketedNames(token->DBVendor))
-        doEncloseIdentifierWithBrackets(token);
+    if (encloses) doEncloseIdentifierWithBrackets(token);
+}
+}  // namespace
+
+void casemodify(TSourceToken* token) { modifyCase(token, false); }
+
+void encloseNameBeforeLayout(TSourceToken* token) {
+    if (gFmtOpt->encloseIdentifierWithBrackets) modifyCase(token, true);
 }
 
 bool startWithIdentifierPrefix(std::u16string_view identifier) {

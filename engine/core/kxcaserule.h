@@ -28,6 +28,10 @@ WideString ModifyStrCase(const WideString& text, TCaseOption caseOption, TTokenT
 
 /// Replaces the token's AsText by its text in the letter case chosen for its kind.
 void casemodify(TSourceToken* token);
+/// casemodify for a name that encloseIdentifierWithBrackets puts in brackets, and nothing for
+/// any other token: run before the layout, so that it measures the name as it will be written
+/// (a second run reads the bracketed name).
+void encloseNameBeforeLayout(TSourceToken* token);
 
 /// Whether `identifier` begins with one of the comma-separated prefixes of gFmtOpt's
 /// identifier_prefix_list (pieces not trimmed, empty pieces dropped), comparing A to Z without

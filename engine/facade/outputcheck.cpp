@@ -71,4 +71,53 @@ bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTok
     return MySameText(withoutLineEnd(in), withoutLineEnd(out));
 }
 
+namespace {
+
+/// Whether a character continues an unquoted name (the source text after a bracketed name must
+/// not: "[ab]" stands for the name ab, not for the start of abc).
+bool isNameCharacter(WideChar c, bool hash) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_' || (c == u'#' && hash) || c == u'$' || c == u'@' || c >= 0x80;
+}
+
+}  // namespace
+
+Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view at,
+                  const RewriteOptions& options) {
+    if (text.empty())
+        return options.parentheses && !at.empty() && (at.front() == u'(' || at.front() == u')')
+                   ? Rewrite::Removed
+                   : Rewrite::Refused;
+    if (at.substr(0, text.size()) == text) return Rewrite::None;
+    const bool quoted = isLiteralOrQuotedName(type, text) || isCommentType(type);
+    // A word in another letter case; a literal, quoted name or comment keeps its spelling.
+    const auto sameWord = [&](std::u16string_view word) {
+        const std::u16string_view source = at.substr(0, word.size());
+        if (source.size() != word.size()) return false;
+        return source == word || (!quoted && MySameText(source, word));
+    };
+    if (sameWord(text)) return Rewrite::Cased;
+    // "[name]" for the name, a "]" in it doubled; then the ";" addMissingSemicolon wrote.
+    if (options.brackets && !quoted && text.front() == u'[') {
+        std::u16string_view body = text;
+        const bool semicolon = options.semicolons && body.size() > 2 && body.back() == u';';
+        if (semicolon) body.remove_suffix(1);
+        if (body.size() > 2 && body.back() == u']') {
+            WideString name;
+            bool wellFormed = true;
+            for (std::size_t k = 1; k + 1 < body.size() && wellFormed; ++k) {
+                name += body[k];
+                if (body[k] == u']') wellFormed = body[++k] == u']' && k + 1 < body.size();
+            }
+            if (wellFormed && sameWord(name) &&
+                (name.size() >= at.size() || !isNameCharacter(at[name.size()], options.hashInNames)))
+                return semicolon ? Rewrite::BracketedSemicolon : Rewrite::Bracketed;
+        }
+    }
+    if (options.semicolons && text.size() > 1 && text.back() == u';' &&
+        sameWord(text.substr(0, text.size() - 1)))
+        return Rewrite::Semicolon;
+    return Rewrite::Refused;
+}
+
 }  // namespace zant::check

@@ -33,6 +33,32 @@ bool sameMovedText(std::u16string_view in, std::u16string_view out);
 bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTokenType outType,
                    std::u16string_view out);
 
+/// How an input token's text, as the run left it, stands to the script's text where the token
+/// begins: the rewrites the options ask for, and nothing else.
+enum class Rewrite : uint8_t {
+    None,       ///< the text as the script has it (or a token the check cannot place)
+    Cased,      ///< a word in another letter case (the case options)
+    Bracketed,  ///< a name put in brackets (encloseIdentifierWithBrackets)
+    BracketedSemicolon,  ///< a name put in brackets with a ";" added after it
+    Semicolon,  ///< a ";" added after the token (addMissingSemicolon)
+    Removed,    ///< a parenthesis taken away (expr_remove_redundant_brackets)
+    Refused,    ///< a change no option asked for: a quoted name or literal re-cased, a name
+                ///< written as another one
+};
+
+/// What the options that rewrite tokens may make of one token.
+struct RewriteOptions {
+    bool brackets = false;     ///< encloseIdentifierWithBrackets, in a dialect that reads [name]
+    bool semicolons = false;   ///< addMissingSemicolon, in a dialect where it adds them
+    bool parentheses = false;  ///< expr_remove_redundant_brackets
+    bool hashInNames = true;   ///< "#" goes on a name (#temp); in Access it opens a date
+};
+
+/// The rewrite of a one-line token whose text is `text` and that begins at `at` of its line
+/// (`at` runs to the line's end).
+Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view at,
+                  const RewriteOptions& options);
+
 constexpr int32_t kCodeGo = 463;
 
 /// What the T-SQL token corrections and split read of the lines, token by token, beside the

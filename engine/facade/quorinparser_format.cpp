@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxcaserule.h"
 #include "core/kxslab.h"
 #include "core/kxfmtopt.h"
 #include "core/kxrunoptions.h"
@@ -354,6 +355,12 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
             // written: the literals count as nested to the limit, so none is laid out.
             // layoutStatement lets no exception pass.
             const int literalDepth = OutputKeepLayout.contains(fmt) ? kMaxNestedSqlDepth : 0;
+            // The names that go between brackets get them before the layout measures them:
+            // written after it, "[a]" would push what the layout put beside it, and a second
+            // run, which reads "[a]", would place it otherwise.
+            if (gFmtOpt->encloseIdentifierWithBrackets && !OutputKeepLayout.contains(fmt))
+                for (int k = 0; k < s->SourceTokenList->Count(); ++k)
+                    encloseNameBeforeLayout(s->SourceTokenList->GetItem(k));
             NestedSqlDepth() += literalDepth;
             // A layout that cannot finish leaves the statement to the fallback formatter.
             if (!layoutStatement(s)) Records_.back()->NotParsed = true;
@@ -627,13 +634,29 @@ void TCustomQuorinParser::p3_processEmptylines() {
         if (sameLine) endsStatementLine[static_cast<std::size_t>(comment->PosInList)] = true;
     }
     TSourceToken* prev = nullptr;
+    // The last token that is no blank, line break or comment, and whether a line break came
+    // after it: a comment on the line of a nested statement's end (its ";", or a token the
+    // layout lets keep empty lines) carries the statements' line breaks as the comment after a
+    // script's statement does.
+    //   cursor c is select 1 from t; -- c        keeps the empty line before the next
+    //   procedure a is ...                       declaration whether the source had one or not
+    const TSourceToken* code = nullptr;
+    bool codeEndedLine = false;
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         if (t->TokenType == ttWhiteSpace) continue;
         if (t->TokenType != ttReturn) {
+            if (t->IsComment() && code != nullptr && !codeEndedLine &&
+                (code->pp_allowToKeepEmptyLines || code->TokenType == ttSemicolon))
+                endsStatementLine[static_cast<std::size_t>(i)] = true;
+            if (!t->IsComment()) {
+                code = t;
+                codeEndedLine = false;
+            }
             prev = t;
             continue;
         }
+        codeEndedLine = true;
         const int ends = LineEndsInStr(t->AsText);
         if (ends < 2 || prev == nullptr) continue;
         const bool mayKeep = prev->pp_allowToKeepEmptyLines;

@@ -1194,6 +1194,10 @@ struct CheckedInput {
         TTokenType type;
         /// A string literal whose SQL the engine laid out (an EXEC string).
         bool laidOut;
+        /// A name the run put in brackets: read back as a quoted name, whatever code it had.
+        bool bracketed;
+        /// A ";" that addMissingSemicolon wrote after the token before.
+        bool added;
         int32_t index;
         int32_t line;
         int32_t column;
@@ -1226,9 +1230,6 @@ int TCustomQuorinParser::ValidatePPTextByReadBack(WideString& msg) {
 }
 
 int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
-    // FIXME(#99): a run that rewrote the text (brackets, parentheses taken away, semicolons
-    // added) is not checked; the check should compare the rewritten tokens through the rewrite.
-    if (sqlMaybeChangedAfterPP()) return 0;
     bool blankScript = true;
     for (int i = 0; i < SqlText.Count() && blankScript; ++i)
         blankScript = SqlText[i].find_first_not_of(u" \t\r\n") == WideString::npos;
@@ -1238,9 +1239,47 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
         return -1;
     }
     if (SourceTokenList == nullptr) return 0;
+    const bool removeComment = gFmtOpt->remove_comment;
+    const auto compared = [&](const TSourceToken* t) {
+        return !skippedByCheck(t) && !(removeComment && isRemovableComment(t));
+    };
+    // The tokens as the run left them against the script's text: a rewrite no option asked for
+    // (a quoted name re-cased, a name in brackets where brackets are no quotes) is a difference
+    // even where the output holds the token as the run left it.
+    check::RewriteOptions rewriting;
+    rewriting.brackets = gFmtOpt->encloseIdentifierWithBrackets &&
+                         (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVAccess);
+    rewriting.semicolons =
+        gFmtOpt->addMissingSemicolon && (DbVendor == DbVMssql || DbVendor == DbVGeneric);
+    rewriting.parentheses = gFmtOpt->expr_remove_redundant_brackets;
+    rewriting.hashInNames = DbVendor != DbVAccess;
+    const auto rewriteOf = [&](const TSourceToken* t) {
+        const WideString& text = t->AsText;
+        const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
+        // Only a token the check can place on one line of the script.
+        if (laidOut || t->LineNo < 1 || t->LineNo > SqlText.Count() || t->ColumnNo < 1 ||
+            text.find_first_of(u"\r\n") != WideString::npos)
+            return check::Rewrite::None;
+        const WideString& line = SqlText[t->LineNo - 1];
+        if (static_cast<std::size_t>(t->ColumnNo - 1) > line.size()) return check::Rewrite::None;
+        return check::rewriteOf(t->TokenType, text,
+                                std::u16string_view(line).substr(t->ColumnNo - 1), rewriting);
+    };
+    bool rewrote = false;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        const TSourceToken* t = SourceTokenList->GetItem(i);
+        if (!compared(t)) continue;
+        const check::Rewrite r = rewriteOf(t);
+        if (r == check::Rewrite::Refused) {
+            msg = positionText(t->LineNo, t->ColumnNo, t->AsText);
+            return -1;
+        }
+        rewrote = rewrote || (r != check::Rewrite::None && r != check::Rewrite::Cased);
+    }
     // Most outputs pass the scan, which reads no token; the read back decides every other case,
-    // by the lexer alone first, then in full with the message.
-    if ((scanFirst && outputScansAsInput()) || outputReadsAsInput()) {
+    // by the lexer alone first, then in full with the message. Both compare the tokens' texts
+    // one for one, which a rewrite that adds or takes tokens does not keep.
+    if (!rewrote && ((scanFirst && outputScansAsInput()) || outputReadsAsInput())) {
         releaseTokensIfAsked();
         return 0;
     }
@@ -1250,10 +1289,6 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // statement start moved ends one statement elsewhere).
     const bool compareKinds =
         SplitTokens_.size() == static_cast<std::size_t>(SourceTokenList->Count());
-    const bool removeComment = gFmtOpt->remove_comment;
-    const auto compared = [&](const TSourceToken* t) {
-        return !skippedByCheck(t) && !(removeComment && isRemovableComment(t));
-    };
     // Counted first, so that the entries and texts take their room once, at their size.
     CheckedInput input;
     std::size_t entryCount = 0;
@@ -1269,10 +1304,22 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     for (int i = 0; i < SourceTokenList->Count(); ++i) {
         const TSourceToken* t = SourceTokenList->GetItem(i);
         if (!compared(t)) continue;
+        const check::Rewrite r = rewrote ? rewriteOf(t) : check::Rewrite::None;
+        if (r == check::Rewrite::Removed) continue;
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
-        input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, laidOut, i,
-                                 t->LineNo, t->ColumnNo});
+        // addMissingSemicolon writes its ";" into the text of the statement's last token:
+        //   CHECKPOINT   becomes the token   CHECKPOINT;   which reads back as two tokens.
+        const bool semicolon =
+            r == check::Rewrite::Semicolon || r == check::Rewrite::BracketedSemicolon;
+        const bool bracketed =
+            r == check::Rewrite::Bracketed || r == check::Rewrite::BracketedSemicolon;
+        const std::size_t length = t->AsText.size() - (semicolon ? 1 : 0);
+        input.entries.push_back({input.texts.size(), length, t->TokenType, laidOut, bracketed,
+                                 false, i, t->LineNo, t->ColumnNo});
         input.texts += t->AsText;
+        if (semicolon)
+            input.entries.push_back({input.texts.size() - 1, 1, ttSemicolon, false, false, true,
+                                     i, t->LineNo, t->ColumnNo});
     }
     // The tokens read back from the output and the input's never take memory at the same time.
     releaseTokensIfAsked();
@@ -1313,9 +1360,16 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // grammar rejects may be laid out on fewer lines and seen as another one.
     const auto sameToken = [&](const CheckedInput::Entry& in, int j) {
         const TSourceToken* out = output->GetItem(j);
-        if (!sameTokenText(in.type, in.laidOut, input.text(in), out->TokenType, out->AsText))
+        if (in.added) return out->AsText == u";";
+        // A bracketed name reads back as a quoted name: its text byte for byte.
+        if (in.bracketed ? out->AsText != input.text(in)
+                         : !sameTokenText(in.type, in.laidOut, input.text(in), out->TokenType,
+                                          out->AsText))
             return false;
         if (isCommentType(in.type) || !compareKinds) return true;
+        if (in.bracketed)
+            return SplitTokens_[static_cast<std::size_t>(in.index)].startsStatement ==
+                   outputStarts[static_cast<std::size_t>(j)];
         return splitCode(in.index) == out->TokenCode &&
                SplitTokens_[static_cast<std::size_t>(in.index)].startsStatement ==
                    outputStarts[static_cast<std::size_t>(j)];

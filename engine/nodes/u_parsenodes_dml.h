@@ -64,8 +64,9 @@ public:
     TKx_DummyNode* IsolationClause = nullptr;
     /// DB2 INCLUDE (column type, ...): a TKx_IncludeColumns of the dialect; nullptr when none.
     TKx_Node* IncludeColumns = nullptr;
-    /// The DB2 SET assignment clause (expressions).
+    /// The DB2 SET assignment clause (expressions), and its SET keyword when written.
     TKx_List* AssignmentList = nullptr;
+    TSourceToken* _stSet = nullptr;
     /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
     TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;

@@ -372,7 +372,12 @@ WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     // DB2: INCLUDE (columns) and the assignments after it, each on a line of its own.
     if (s->IncludeColumns != nullptr) appendClause(text, s->IncludeColumns->GetAsPrettyText());
-    if (s->DBVendor == DbVDB2) appendClause(text, s->GetAssignmentClauseAsPrettyText());
+    if (s->DBVendor == DbVDB2 && s->getFields()->Count() > 0) {
+        const WideString set = tok(raw->_stSet);
+        appendClause(text, set.empty() ? s->GetAssignmentClauseAsPrettyText()
+                                       : pp::keyword(set, W, align) + DmChars +
+                                             pp::indent(s->GetAssignmentClauseAsPrettyText(), W + 1));
+    }
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
         text +=

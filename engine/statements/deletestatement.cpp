@@ -190,6 +190,7 @@ void TDeleteSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             }
         }
         visit(IncludeColumns, visitor);
+        visit(r->_stSet, visitor);
         if (DBVendor != DbVAccess && getFields()->Count() > 0) getFields()->Iterate(visitor);
         if (WhereClause != nullptr) {
             for (int i = 0; i < rawCount(r->WhereNode); ++i) visit(rawToken(r->WhereNode, i), visitor);
@@ -334,7 +335,9 @@ void TDeleteSqlStatement::BuildSql() {
         if (!isBlankText(part)) text = PPAddLinebreak(text) + lead + part;
     };
     onItsLine(u"", GetIncludeColumnsText());
-    if (DBVendor == DbVDB2 && getFields()->Count() > 0) onItsLine(u"", GetAssignmentClauseText());
+    // DB2 writes the SET before the assignments when the script does.
+    if (DBVendor == DbVDB2 && getFields()->Count() > 0)
+        onItsLine(rawDelete()->_stSet != nullptr ? u"set " : u"", GetAssignmentClauseText());
     onItsLine(u"Where ", GetWhereClauseText());
     onItsLine(u"", GetIsolationClauseText());
     onItsLine(u"", GetReturningClauseText());

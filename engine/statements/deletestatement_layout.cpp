@@ -35,7 +35,8 @@ void TDeleteSqlStatement::p3_linebreak() {
     if (DBVendor != DbVMysql) breakBefore(startOf(OutputClause));
     if (JoinTables->Count() > 0) breakBefore(secondFromKeyword());
     breakBefore(startOf(IncludeColumns));
-    if (hasFields) breakBefore(getFields()->GetStartToken());
+    // DB2: SET and its assignments start a line, SET padded like WHERE.
+    if (hasFields) breakBefore(r->_stSet != nullptr ? r->_stSet : getFields()->GetStartToken());
     if (WhereClause != nullptr) breakBefore(whereKeyword());
     breakBefore(startOf(ReturningClause));
     // MySQL: ORDER BY and LIMIT after the condition start lines of their own.
@@ -54,6 +55,7 @@ void TDeleteSqlStatement::p3_align() {
     if (JoinTables->Count() > 0) p3_KxFormat(secondFromKeyword(), 6, padAfter);
     // Access: FROM starts the line after the target list, like WHERE below it.
     if (DBVendor == DbVAccess && getFields()->Count() > 0) p3_KxFormat(r->_stFrom, 6, padAfter);
+    p3_KxFormat(r->_stSet, 6, padAfter);
     if (WhereClause != nullptr) p3_KxFormat(whereKeyword(), 6, padAfter);
     if (SortClause != nullptr) p3_KxFormat(dml::orderByKeyword(r->OrderByNode), 6, padAfter);
     p3_KxFormat(startOf(LimitClause), 6, padAfter);
@@ -80,7 +82,7 @@ void TDeleteSqlStatement::p3_subnode() {
         if (DBVendor == DbVAccess)
             layout(getFields(), this, true, gFmtOpt->IdentLen, nullptr, elUnknown);
         else
-            layout(getFields(), this, false, 0, nullptr, elUnknown);
+            layout(getFields(), this, false, 0, r->_stSet, elUnknown);
     }
     // WhereClauseInNewline does not move a DELETE condition to a new line.
     dml::layoutWhere(this, WhereClause, whereKeyword(), false);

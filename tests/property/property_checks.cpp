@@ -196,6 +196,16 @@ const std::vector<OptionSet>& optionSets() {
                  o.SetCTEComma(lfBeforeComma);
              }),
             builtIn("semicolon", [](TKxFmtOpt& o) { o.SetaddMissingSemicolon(true); }),
+            // The options that rewrite the text before or while it is laid out; SQL only, the
+            // other outputs write the same tokens.
+            builtIn("joinlines", [](TKxFmtOpt& o) { o.SetRemoveLinebreakBeforeParse(true); },
+                    Outputs::SqlOnly),
+            builtIn("brackets",
+                    [](TKxFmtOpt& o) {
+                        o.SetencloseIdentifierWithBrackets(true);
+                        setCase(o, coUppercase);
+                    },
+                    Outputs::SqlOnly),
         };
         for (OptionSet& g : goldenOptionSets()) s.push_back(std::move(g));
         return s;

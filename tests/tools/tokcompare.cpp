@@ -85,6 +85,7 @@ struct Rules {
     bool sqlplus = false;             ///< SQL*Plus command lines, PL/SQL blocks ended by "/"
     bool delimiterCommand = false;    ///< DELIMITER $$
     bool backslashJoinsLines = false; ///< "\" at a line end joins it with the next
+    bool clpCommands = false;         ///< DB2 command-processor commands (EXPORT, LOAD, ...)
     std::vector<std::string_view> literalPrefixes;  ///< upper case, longest first
 };
 
@@ -132,6 +133,7 @@ const Rules& rulesOf(Dialect d) {
         r.wordChars = "$#";
         r.hexNumbers = true;  // 0x1F; 0x alone is a number too (0xin is 0x, in)
         r.backslashJoinsLines = true;
+        r.clpCommands = true;
         r.literalPrefixes = {"GX", "UX", "BX", "X", "N", "G"};
         return r;
     }();
@@ -198,6 +200,25 @@ bool isSqlStatementWord(const std::string& upper) {
     return std::find(std::begin(words), std::end(words), upper) != std::end(words);
 }
 
+/// The words after SET that make a SQL statement, not the SQL*Plus command SET:
+/// SET TRANSACTION READ ONLY;  SET ROLE ALL;  SET CONSTRAINTS ALL DEFERRED;
+bool isSqlWordAfterSet(const std::string& upper) {
+    return upper == "TRANSACTION" || upper == "ROLE" || upper == "CONSTRAINT" ||
+           upper == "CONSTRAINTS";
+}
+
+/// Words that begin a command of the DB2 command-line processor wherever a statement may
+/// begin, and never a SQL statement: the processor reads its paths, options and letter case as
+/// they stand. (GET, UPDATE, START and the like begin SQL statements too: they are left out.)
+bool isClpCommand(const std::string& upper) {
+    static const std::string_view words[] = {
+        "EXPORT",  "IMPORT",   "LOAD",    "INGEST",     "BACKUP",   "RESTORE",  "ROLLFORWARD",
+        "RUNSTATS", "REORG",   "REORGCHK", "REBIND",    "QUIESCE",  "UNQUIESCE", "ACTIVATE",
+        "DEACTIVATE", "CATALOG", "UNCATALOG", "ATTACH", "DETACH",   "PRUNE",    "REDISTRIBUTE",
+        "AUTOCONFIGURE"};
+    return std::find(std::begin(words), std::end(words), upper) != std::end(words);
+}
+
 /// REM, REMA, REMAR, REMARK; PRO, PROM, PROMP, PROMPT: lines of free text.
 bool isSqlplusTextLine(const std::string& upper) {
     static const std::string_view words[] = {"REM", "REMA", "REMAR", "REMARK",
@@ -254,7 +275,12 @@ private:
 
     /// Statement and block state after a token that is not a comment.
     void afterSolid(const Token& t) {
-        if (t.kind == Kind::Delimiter) {
+        if (t.kind == Kind::Delimiter || t.kind == Kind::LineCommand) {
+            statementStart_ = true;
+            return;
+        }
+        // DB2: the terminator that --#SET TERMINATOR set ends a statement as ";" does.
+        if (r_.clpCommands && t.kind == Kind::Operator && terminator_ != ";" && t.text == terminator_) {
             statementStart_ = true;
             return;
         }
@@ -321,6 +347,7 @@ private:
             return;
         }
         if (isWordStart(c)) {
+            if (r_.clpCommands && statementStart_ && clpCommand()) return;
             word(i_);
             return;
         }
@@ -346,8 +373,8 @@ private:
             }
             if (!statementStart_ || plsqlBlock_) return false;
             if (c == '@') {  // @script, @@script
-                commandLine_ = true;
-                return false;
+                commandLines(at(i_ + 1) == '@' ? 2 : 1);
+                return true;
             }
             // The line's first word, whole (v_total and log_it are words as LOAD is).
             if (!isWordStart(c)) return false;
@@ -365,25 +392,100 @@ private:
                 lineStart_ = false;
                 return true;
             }
+            // A command the script runner knows, as it stands; SET TRANSACTION and its like
+            // are SQL. A word it does not know is a command line too, but one the layout may
+            // take for SQL: only its line end is kept.
+            // Left to the token comparison, as words that begin PL/SQL statements or name
+            // variables too (where a script's blocks are not what they seem, one of them may
+            // stand first in a line of a block): EXECUTE, EXIT, the one-letter commands, and a
+            // word that an assignment, a call or a qualifier follows.
+            const bool plsqlToo = w == "EXECUTE" || w == "EXIT" || w.size() == 1;
+            std::size_t k = j;
+            while (k < s_.size() && isBlank(s_[k])) ++k;
+            const bool followedAsName = k < s_.size() && std::string_view(":=(.%,[").find(char(s_[k])) !=
+                                                             std::string_view::npos;
+            if (isSqlplusCommand(w) && !plsqlToo && !followedAsName &&
+                (j >= s_.size() || isSpace(s_[j]))) {
+                std::size_t e = k;
+                while (e < s_.size() && isWordChar(s_[e])) ++e;
+                if (w != "SET" || !isSqlWordAfterSet(upperAscii(s_.substr(k, e - k)))) {
+                    commandLines(j - i_);
+                    return true;
+                }
+            }
             if (isSqlplusCommand(w) || !isSqlStatementWord(w)) commandLine_ = true;
             return false;
         }
         if (r_.delimiterCommand && statementStart_) {
             // DELIMITER $$ : the client ends statements at "$$" from here on.
+            // The line as it stands, its command word in any case.
             if (!foldEqual(s_.substr(i_, 9), "DELIMITER") || !isBlank(at(i_ + 9))) return false;
-            emit(Kind::Word, i_, i_ + 9);
-            std::size_t j = i_;
+            std::size_t j = i_ + 9;
             while (j < s_.size() && isBlank(s_[j])) ++j;
             std::size_t k = j;
             while (k < s_.size() && !isSpace(s_[k])) ++k;
-            if (k > j) {
-                delimiter_ = std::string(s_.substr(j, k - j));
-                emit(Kind::Delimiter, j, k);
-            }
+            if (k > j) delimiter_ = std::string(s_.substr(j, k - j));
+            const std::size_t end = lineEnd(i_);
+            out_.push_back({Kind::LineCommand, std::string(s_.substr(i_, end - i_)), 9, i_});
+            i_ = end;
+            lineStart_ = false;
             statementStart_ = true;
             return true;
         }
         return false;
+    }
+
+    /// An SQL*Plus command line, from its first character to its line end, and the lines that
+    /// its line-final "-" joins to it: each line one token, compared as it stands but for the
+    /// command word's letter case (`word` characters) and the blanks that begin a joined line.
+    void commandLines(std::size_t word) {
+        for (;;) {
+            const std::size_t end = lineEnd(i_);
+            const std::string_view line = trimRightBlanks(s_.substr(i_, end - i_));
+            out_.push_back({Kind::LineCommand, std::string(s_.substr(i_, end - i_)), word, i_});
+            word = 0;
+            i_ = end;
+            // A "-" that ends a comment ("@@x.sql --- notes ---") joins nothing.
+            if (line.empty() || line.back() != '-' || end >= s_.size() ||
+                line.find("--") != std::string_view::npos)
+                break;
+            // The next line goes on with the command, from its first character that is no blank.
+            i_ += (s_[i_] == '\r' && at(i_ + 1) == '\n') ? 2 : 1;
+            while (i_ < s_.size() && isBlank(s_[i_])) ++i_;
+            if (i_ >= s_.size() || isLineEnd(s_[i_])) break;
+        }
+        lineStart_ = false;
+        commandLine_ = false;
+        statementStart_ = true;
+    }
+
+    /// A DB2 command-processor command, from its word up to the statement terminator outside
+    /// quotes (or the end of the text), as one token compared as it stands but for the command
+    /// word's letter case. False when the word begins no such command.
+    bool clpCommand() {
+        const std::size_t b = i_;
+        std::size_t j = b;
+        while (j < s_.size() && isWordChar(s_[j])) ++j;
+        const std::size_t word = j - b;
+        if (!isClpCommand(upperAscii(s_.substr(b, word)))) return false;
+        char quote = 0;
+        for (; j < s_.size(); ++j) {
+            const char ch = s_[j];
+            if (quote != 0) {
+                if (ch == quote) quote = 0;
+            } else if (ch == '\'' || ch == '"') {
+                quote = ch;
+            } else if (ch == ';' || startsWith(j, terminator_)) {
+                break;
+            }
+        }
+        std::size_t end = j;
+        while (end > b && isSpace(s_[end - 1])) --end;
+        out_.push_back({Kind::LineCommand, std::string(s_.substr(b, end - b)), word, b});
+        i_ = end;
+        lineStart_ = false;
+        statementStart_ = false;
+        return true;
     }
 
     bool comment() {
@@ -393,7 +495,15 @@ private:
                             (!r_.dashDashNeedsBlank || b + 2 >= s_.size() || at(b + 2) <= 0x20);
         if (dashes || (c == '#' && r_.hashComments) ||
             (c == '/' && at(b + 1) == '/' && r_.slashSlashComments)) {
-            emit(Kind::Comment, b, lineEnd(b));
+            const std::size_t end = lineEnd(b);
+            // --#SET TERMINATOR @ : the DB2 command processor ends statements at "@" from here.
+            if (r_.clpCommands && foldEqual(s_.substr(b, 17), "--#SET TERMINATOR")) {
+                const std::string_view rest = trimRightBlanks(s_.substr(b + 17, end - b - 17));
+                std::size_t k = 0;
+                while (k < rest.size() && isBlank(rest[k])) ++k;
+                if (k < rest.size()) terminator_ = std::string(rest.substr(k));
+            }
+            emit(Kind::Comment, b, end);
             return true;
         }
         if (c != '/' || at(b + 1) != '*') return false;
@@ -576,6 +686,7 @@ private:
     bool plsqlBlock_ = false;     ///< inside a PL/SQL unit, which only "/" or "." ends
     int createWords_ = 0;         ///< after CREATE: words left to find the kind of object
     std::string delimiter_ = ";";
+    std::string terminator_ = ";";  ///< DB2: the statement terminator --#SET TERMINATOR set
     bool cutAtLineEnd_ = false;   ///< the literal being read ends at its command line's end
 };
 
@@ -919,7 +1030,7 @@ const char* kindName(Kind kind) {
         case Kind::String: return "literal";
         case Kind::QuotedName: return "quoted name";
         case Kind::Comment: return "comment";
-        case Kind::LineCommand: return "SQL*Plus text line";
+        case Kind::LineCommand: return "command line";
         case Kind::Continuation: return "SQL*Plus continuation";
         case Kind::Delimiter: return "delimiter";
         case Kind::Other: return "character";

@@ -31,7 +31,11 @@ enum class Kind {
     String,      ///< a literal: '..', N'..', X'..', Oracle q'[..]', MySQL "..", Access #..#
     QuotedName,  ///< "..", [..], `..` where the dialect reads them as names
     Comment,     ///< -- .., /* .. */, MySQL # .., MDX // ..
-    LineCommand, ///< an SQL*Plus REM/REMARK or PRO/PROMPT line: free text up to the line end
+    LineCommand, ///< a line of a client, compared as written but for its command word's
+                 ///< letter case and the blanks at its end: an SQL*Plus command line (REM,
+                 ///< PROMPT, SET, @script, ...; each line that a final "-" joins, one token
+                 ///< each), a MySQL DELIMITER line, a DB2 command-processor command (EXPORT,
+                 ///< LOAD, RUNSTATS, ...) up to its terminator
     Continuation,///< an SQL*Plus "-" that ends a command line: it must stay at its line end
     Delimiter,   ///< a MySQL statement delimiter set by DELIMITER (`$$`, `//`), and its own text
                  ///< on the DELIMITER line

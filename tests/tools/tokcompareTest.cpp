@@ -79,20 +79,20 @@ const ScanCase kScans[] = {
     {"db2-1.continued-blank", Dialect::Db2, "FROM T \\\nX", "word:FROM | word:T | word:X"},
     {"db2-1.comment-backslash", Dialect::Db2, "-- c:\\\nX", "comment:-- c:\\ | word:X"},
     {"plus-1.rem-with-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1",
-     "SQL*Plus text line:REM see -- notes don't | word:SELECT | number:1"},
-    {"plus-1.prompt", Dialect::Oracle, "prompt it's done\n", "SQL*Plus text line:prompt it's done"},
+     "command line:REM see -- notes don't | word:SELECT | number:1"},
+    {"plus-1.prompt", Dialect::Oracle, "prompt it's done\n", "command line:prompt it's done"},
     {"plus-1.prompt-in-statement", Dialect::Oracle, "SELECT a,\nprompt\nFROM t;",
      "word:SELECT | word:a | operator:, | word:prompt | word:FROM | word:t | operator:;"},
     {"plus-1.continuation", Dialect::Oracle, "COLUMN a FORMAT 999 -\nHEADING 'x'",
-     "word:COLUMN | word:a | word:FORMAT | number:999 | SQL*Plus continuation:- | word:HEADING | literal:'x'"},
+     "command line:COLUMN a FORMAT 999 - | command line:HEADING 'x'"},
     {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;",
      "word:SELECT | number:1726 | operator:- | number:1 | word:FROM | word:dual | operator:;"},
     {"plus-1.command-literal-line", Dialect::Oracle, "DEFINE x = 'a\nb'",
-     "word:DEFINE | word:x | operator:= | literal:'a | word:b | literal:'"},
+     "command line:DEFINE x = 'a | word:b | literal:'"},
     // A line that begins with a word that is neither a command nor SQL is ignored by the script
     // runner: a quote in it ends at the line end, and the next line begins anew.
     {"plus-1.unknown-command-line", Dialect::Oracle, "loyees it's\nSTART WITH a's\nSELECT 'x' FROM dual;",
-     "word:loyees | word:it | literal:'s | word:START | word:WITH | word:a | literal:'s | word:SELECT | "
+     "word:loyees | word:it | literal:'s | command line:START WITH a's | word:SELECT | "
      "literal:'x' | word:FROM | word:dual | operator:;"},
     // The whole first word decides: a name with "_" or digits, or a keyword that begins no
     // statement, begins an unknown command line as LOAD does; a literal there is no word.
@@ -102,12 +102,12 @@ const ScanCase kScans[] = {
     // A "/*" in a command line opens nothing beyond its line; nor does a q'[ there.
     {"plus-1.command-line-comment", Dialect::Oracle, "if d./*x\nnull; */\nset x q'[y\nz]'",
      "word:if | word:d | operator:. | comment:/*x | word:null | operator:; | operator:* | "
-     "operator:/ | word:set | word:x | literal:q'[y | word:z | operator:] | literal:'"},
+     "operator:/ | command line:set x q'[y | word:z | operator:] | literal:'"},
     {"plus-1.sql-line-literal", Dialect::Oracle, "SELECT 'a\nb' FROM dual;",
      "word:SELECT | literal:'a\nb' | word:FROM | word:dual | operator:;"},
     {"plus-1.block-no-commands", Dialect::Oracle, "BEGIN\nx := 1;\nl := 'a\nb';\nEND;\n/\nREM x",
      "word:BEGIN | word:x | operator::= | number:1 | operator:; | word:l | operator::= | literal:'a\nb' | "
-     "operator:; | word:END | operator:; | operator:/ | SQL*Plus text line:REM x"},
+     "operator:; | word:END | operator:; | operator:/ | command line:REM x"},
     {"plus-1.create-unit", Dialect::Oracle, "CREATE OR REPLACE PROCEDURE p IS\nBEGIN\nNULL;\nEND;\nREM x\n/",
      "word:CREATE | word:OR | word:REPLACE | word:PROCEDURE | word:p | word:IS | word:BEGIN | word:NULL | "
      "operator:; | word:END | operator:; | word:REM | word:x | operator:/"},
@@ -123,10 +123,10 @@ const ScanCase kScans[] = {
     // statement is SQL, and a line in it may be a command line.
     {"plus-1.create-not-unit", Dialect::Oracle, "CREATE OR= REPLACE PROCEDURE p IS\nx;\nREM x\n/",
      "word:CREATE | word:OR | operator:= | word:REPLACE | word:PROCEDURE | word:p | word:IS | "
-     "word:x | operator:; | SQL*Plus text line:REM x | operator:/"},
+     "word:x | operator:; | command line:REM x | operator:/"},
     {"mysql-1.delimiter", Dialect::Mysql, "DELIMITER $$\nSELECT 1; END$$\nDELIMITER ;",
-     "word:DELIMITER | delimiter:$$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
-     "word:DELIMITER | delimiter:;"},
+     "command line:DELIMITER $$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
+     "command line:DELIMITER ;"},
     {"ctl-1.backspace", Dialect::Mssql, "a\b b", "word:a | character:\b | word:b"},
     {"bom-1.skipped", Dialect::Mssql, "\xEF\xBB\xBFx", "word:x"},
 };
@@ -261,7 +261,36 @@ const CompareCase kCompares[] = {
     {"db2-1.continued-blank", Dialect::Db2, "FROM T\\\nX", "FROM T \\\nX", false},
     {"db2-1.blank-kept", Dialect::Db2, "FROM T \\\nX", "FROM T X", true},
     {"db2-1.terminator", Dialect::Db2, "END@", "END @", true},
-    {"plus-1.continuation-kept", Dialect::Oracle, "EXEC p(1726-\n, 2)", "exec p(1726 -\n, 2)", true},
+    // A command of the command processor is compared as written up to its terminator, but for
+    // its command word's letter case: a path split at its slashes names another file. Only the
+    // words that begin no SQL statement are taken for commands.
+    {"db2-1.clp-kept", Dialect::Db2, "EXPORT TO /x/y.del OF DEL SELECT * FROM t;\nselect 1 from t;",
+     "export TO /x/y.del OF DEL SELECT * FROM t;\nSELECT 1\nFROM t;", true},
+    {"db2-1.clp-path", Dialect::Db2, "EXPORT TO /x/y.del OF DEL SELECT * FROM t;",
+     "EXPORT TO / x / y.del OF DEL SELECT * FROM t;", false},
+    {"db2-1.clp-case", Dialect::Db2, "load from /data/in.del of del insert into t;",
+     "LOAD FROM /DATA/IN.DEL OF DEL INSERT INTO T;", false},
+    {"db2-1.clp-after-at", Dialect::Db2, "--#SET TERMINATOR @\nSELECT 1 FROM t@\nRUNSTATS ON TABLE s.t@\n",
+     "--#SET TERMINATOR @\nSELECT 1\nFROM t@\nRUNSTATS on table s.t@\n", false},
+    {"db2-1.clp-word-in-statement", Dialect::Db2, "SELECT load FROM t;", "SELECT LOAD FROM t;", true},
+    {"db2-1.get-is-sql-too", Dialect::Db2, "get diagnostics x = row_count;",
+     "GET DIAGNOSTICS x = ROW_COUNT;", true},
+    // An SQL*Plus command line is compared as written: the script runner reads its words, paths
+    // and blanks as they stand. SET TRANSACTION and its like are SQL.
+    {"plus-1.continuation-kept", Dialect::Oracle, "EXEC p(1726-\n, 2)", "exec p(1726-\n  , 2)", true},
+    {"plus-1.continuation-changed", Dialect::Oracle, "EXEC p(1726-\n, 2)", "EXEC p(1726 -\n, 2)", false},
+    {"plus-1.path-kept", Dialect::Oracle, "@@sub/x.sql\nset echo on\n", "@@sub/x.sql\nset echo on  \n", true},
+    {"plus-1.path-split", Dialect::Oracle, "@@sub/x.sql\n", "@@sub / x.sql\n", false},
+    {"plus-1.comment-dashes-join-nothing", Dialect::Oracle, "@@x.sql --- notes ---\ndeclare a int; begin null; end;\n/\n",
+     "@@x.sql --- notes ---\nDECLARE a INT; BEGIN NULL; END;\n/\n", true},
+    {"plus-1.set-case", Dialect::Oracle, "set echo on\n", "SET ECHO ON\n", false},
+    {"plus-1.set-transaction", Dialect::Oracle, "set transaction read only;\n",
+     "SET TRANSACTION READ ONLY;\n", true},
+    {"plus-1.unknown-word-case", Dialect::Oracle, "execute p(1);\n", "EXECUTE p(1);\n", true},
+    // Words that begin PL/SQL statements or name variables are left to the token comparison: a
+    // script's block may not be what it seems.
+    {"plus-1.exit-in-loop", Dialect::Oracle, "null;\nexit depts when x > 1;\n", "NULL;\nEXIT depts WHEN x > 1;\n", true},
+    {"plus-1.variable-named-var", Dialect::Oracle, "null;\nvar := 1;\n", "NULL;\nVAR := 1;\n", true},
     {"plus-1.continuation-moved", Dialect::Oracle, "EXEC p(1726-\n, 2)", "EXEC p(1726 -, 2)", false},
     {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;", "SELECT 1726 - 1 FROM dual;", true},
     {"plus-1.rem-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1 FROM dual;",
@@ -288,6 +317,10 @@ const CompareCase kCompares[] = {
     {"mysql-1.delimiter-blank", Dialect::Mysql, "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;",
      "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND $$\nDELIMITER ;", true},
     {"mysql-1.delimiter-split", Dialect::Mysql, "DELIMITER $$\nSELECT 1$$\n", "DELIMITER $$\nSELECT 1$ $\n", false},
+    // A DELIMITER line as written, but for the letter case of its word.
+    {"mysql-1.delimiter-word-case", Dialect::Mysql, "delimiter $$\nSELECT 1$$\n", "DELIMITER $$\nSELECT 1$$\n", true},
+    {"mysql-1.delimiter-line-changed", Dialect::Mysql, "DELIMITER   ;\nSELECT 1;\n", "DELIMITER ;\nSELECT 1;\n",
+     false},
     {"brk-1.enclosed", Dialect::Mssql, "SELECT a, b FROM t", "SELECT [A], [b] FROM [t]", true, brackets()},
     {"brk-1.enclosed-off", Dialect::Mssql, "SELECT a FROM t", "SELECT [a] FROM t", false},
     {"brk-1.other-name", Dialect::Mssql, "SELECT a FROM t", "SELECT [b] FROM t", false, brackets()},

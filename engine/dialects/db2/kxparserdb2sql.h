@@ -162,10 +162,11 @@ public:
     TKx_Node* mergeStmt(std::initializer_list<TSourceToken*> words, TKx_Node* target,
                         TKx_Node* source, TKx_Node* condition, TKx_List* whens,
                         TKx_DummyNode* elseIgnore);
-    /// DELETE FROM target [INCLUDE (...) [assignments]] [WHERE ...] [isolation].
+    /// DELETE FROM target [INCLUDE (...) [[SET] assignments]] [WHERE ...] [isolation]; `set` is
+    /// the SET before the assignments, nullptr when not written.
     TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* from, TKx_Node* target,
                          TKx_Node* include, TKx_List* assignments, TKx_DummyNode* where,
-                         TKx_Node* isolation);
+                         TKx_Node* isolation, TSourceToken* set = nullptr);
 
     // Definition statements (kxparserdb2sql_ddl.cpp).
 

@@ -1016,7 +1016,7 @@ assignment
     ;
 
 /* DELETE ------------------------------------------------------------------------------------
- * DELETE FROM target [INCLUDE (...) [assignments]] [WHERE ...] [isolation] */
+ * DELETE FROM target [INCLUDE (...) [[SET] assignments]] [WHERE ...] [isolation] */
 delete_statement
     : DELETE_KW FROM dml_target_table opt_where_clause opt_isolation_clause
                                     { $$.node = deleteStmt($1.token, $2.token, $3.node, nullptr, nullptr, $4.clause, $5.node); }
@@ -1024,6 +1024,8 @@ delete_statement
                                     { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.node, nullptr, $5.clause, $6.node); }
     | DELETE_KW FROM dml_target_table include_clause assignment_list opt_where_clause opt_isolation_clause
                                     { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.node, $5.list, $6.clause, $7.node); }
+    | DELETE_KW FROM dml_target_table include_clause SET assignment_list opt_where_clause opt_isolation_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.node, $6.list, $7.clause, $8.node, $5.token); }
     ;
 
 /* The table an UPDATE or DELETE changes: a name, a fullselect, ONLY (name), each with an

@@ -109,8 +109,10 @@ TKx_Node* TKxParserdb2Sql::updateStmt(TSourceToken* update, TKx_Node* target, TK
 
 TKx_Node* TKxParserdb2Sql::deleteStmt(TSourceToken* deleteToken, TSourceToken* from,
                                       TKx_Node* target, TKx_Node* include, TKx_List* assignments,
-                                      TKx_DummyNode* where, TKx_Node* isolation) {
+                                      TKx_DummyNode* where, TKx_Node* isolation,
+                                      TSourceToken* set) {
     auto* d = yaccmakenode<TKx_DeleteStmt>();
+    d->_stSet = set;
     d->TargetTable = static_cast<TKx_TableRef*>(target);
     d->IncludeColumns = static_cast<TKx_IncludeColumns*>(include);
     d->AssignmentList = assignments;

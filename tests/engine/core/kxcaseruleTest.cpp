@@ -350,8 +350,11 @@ TEST_F(CaseRuleTest, CasemodifyEnclosesIdentifiersInBrackets) {
     o.SettableOrColumnCaseMappingFile(writeFile("map.txt", "orders,Orders\n"));
 
     EXPECT_EQ(caseOf("customer", ttIdentifier, ttObjTable), "[CUSTOMER]");
-    EXPECT_EQ(caseOf("name", ttIdentifier, ttObjUnknown), "[NAME]");
-    EXPECT_EQ(caseOf("[name]", ttIdentifier, ttObjUnknown), "[name]");  // already bracketed
+    EXPECT_EQ(caseOf("name", ttIdentifier, ttObjTable), "[NAME]");
+    EXPECT_EQ(caseOf("[name]", ttIdentifier, ttObjTable), "[name]");  // already bracketed
+    // A word the parse did not read as the name of something is syntax the lexer does not
+    // know as a keyword (WITH TIES, CROSS APPLY): between brackets it would be a name.
+    EXPECT_EQ(caseOf("ties", ttIdentifier, ttObjUnknown), "TIES");
     // A name from the mapping file and a prefixed name are not enclosed.
     EXPECT_EQ(caseOf("ORDERS", ttIdentifier, ttObjTable), "Orders");
     EXPECT_EQ(caseOf("tmp_x", ttIdentifier, ttObjTable), "tmp_x");
@@ -364,7 +367,9 @@ TEST_F(CaseRuleTest, CasemodifyEnclosesIdentifiersInBrackets) {
         {DbVGeneric, "[NAME]"}, {DbVAccess, "[NAME]"}, {DbVOracle, "NAME"},
         {DbVMysql, "NAME"},     {DbVDB2, "NAME"},      {DbVMdx, "NAME"}};
     for (const auto& [vendor, written] : dialects)
-        EXPECT_EQ(caseOf("name", ttIdentifier, ttObjUnknown, vendor), written) << vendor;
+        EXPECT_EQ(caseOf("name", ttIdentifier, ttObjTable, vendor), written) << vendor;
+    // In Access "#" opens a date: #a is no name to put in brackets.
+    EXPECT_EQ(caseOf("#a", ttIdentifier, ttObjTable, DbVAccess), "#A");
 }
 
 TEST_F(CaseRuleTest, CasemodifyUsesTheMappingFile) {

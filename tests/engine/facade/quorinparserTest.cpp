@@ -324,6 +324,8 @@ TEST(QuorinParser, JoinedLinesKeepEveryToken) {
          "[DELIMITER][ ][$$][\\r\\n][select][ ][1][$$][\\r\\n][DELIMITER][ ][;][\\r\\n][select][ ][2][;][][\\r\\n]"},
         {"join-8.mysql-hash", DbVMysql, u"select a # c\nfrom t;",
          "[select][ ][a][ ][# c][\\r\\n][from][ ][t][;][][\\r\\n]"},
+        {"join-9.db2-continuation", DbVDB2, u"select a \\\nfrom t\nwhere b = 1;",
+         "[select][ ][a][ ][\\\\r\\n][from][ ][t][ ][where][ ][b][ ][=][ ][1][;][][\\r\\n]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -134,8 +134,9 @@ protected:
     void TearDown() override { gFmtOpt->InitDefaultConfig(); }
 
     /// The script formatted in `fmt`; the output's lines joined with "\n".
-    std::string format(const std::string& script, TOutputFmt fmt = ofSql) {
-        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    std::string format(const std::string& script, TOutputFmt fmt = ofSql,
+                       TDbVendor vendor = DbVMssql) {
+        parser_ = std::make_unique<TQuorinParser>(vendor);
         parser_->SetSqlText(linesOf(script));
         result_ = parser_->ppv4(fmt);
         std::string out;
@@ -523,18 +524,110 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     gFmtOpt->SetCompactMode(cpmNone);
 
-    // A layout step that changes the SQL itself (a semicolon added, names in brackets) skips the
-    // check; a label is never put in brackets.
+    // A layout step that changes the SQL itself is checked through its rewrite: a ";" added
+    // is a token of its own, a bracketed name is compared as written, a parenthesis taken away
+    // is not looked for. A label is never put in brackets.
     gFmtOpt->SetaddMissingSemicolon(true);
     EXPECT_EQ(format("checkpoint\ncheckpoint"), "CHECKPOINT;\n\nCHECKPOINT;");
     EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     gFmtOpt->SetaddMissingSemicolon(false);
+    gFmtOpt->Setexpr_remove_redundant_brackets(true);
+    EXPECT_EQ(format("select a from t where ((b = 1))"), "SELECT a\nFROM   t\nWHERE  ( b = 1 )");
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    gFmtOpt->Setexpr_remove_redundant_brackets(false);
     gFmtOpt->SetencloseIdentifierWithBrackets(true);
     EXPECT_EQ(format("select a from t\nlbl:\nselect b from u"),
               "SELECT [a]\nFROM   [t]\n\nlbl:\n\nSELECT [b]\nFROM   [u]");
     EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    const Case bracketed[] = {
+        {"rewrite-1.same", "SELECT [a] FROM [t]\nlbl:\nSELECT [b] FROM [u]", nullptr},
+        {"rewrite-1.not-bracketed", "SELECT [a] FROM t\nlbl:\nSELECT [b] FROM [u]", "(1,15)[t]"},
+        {"rewrite-1.bracket-case", "SELECT [A] FROM [t]\nlbl:\nSELECT [b] FROM [u]", "(1,8)[a]"},
+        {"rewrite-1.label-bracketed", "SELECT [a] FROM [t]\n[lbl]:\nSELECT [b] FROM [u]",
+         "(2,1)lbl:"},
+    };
+    for (const Case& c : bracketed) {
+        SCOPED_TRACE(c.id);
+        parser_->SetFormattedSqlText(linesOf(c.written));
+        WideString msg;
+        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
+        if (c.difference != nullptr) {
+            EXPECT_EQ(ToUtf8(msg), c.difference);
+        }
+    }
+    gFmtOpt->SetencloseIdentifierWithBrackets(false);
+
+    // A change of a token that no option asked for is a difference even when the output holds
+    // the token as the run left it: a quoted name or a literal re-cased, a name put in brackets
+    // with the option off, a ";" added in a dialect where the option adds none.
+    const struct {
+        const char* id;
+        TDbVendor vendor;
+        const char* script;
+        const char* from;  ///< the token's text
+        const char16_t* to;  ///< what the run makes of it
+        const char* difference;  ///< nullptr: none
+    } changed[] = {
+        {"rewrite-2.keyword-case", DbVMssql, "select [Name] from t", "from", u"FrOm", nullptr},
+        {"rewrite-2.quoted-recased", DbVMssql, "select [Name] from t", "[Name]", u"[NAME]",
+         "(1,8)[NAME]"},
+        {"rewrite-2.oracle-quoted-recased", DbVOracle, "select \"b2\" from t;", "\"b2\"",
+         u"\"B2\"", "(1,8)\"B2\""},
+        {"rewrite-2.literal-recased", DbVMssql, "select 'x' from t", "'x'", u"'X'", "(1,8)'X'"},
+        {"rewrite-2.brackets-unasked", DbVMssql, "select a from t", "a", u"[a]", "(1,8)[a]"},
+        {"rewrite-2.oracle-brackets", DbVOracle, "select a from t;", "a", u"[a]", "(1,8)[a]"},
+        {"rewrite-2.other-name", DbVMssql, "select a from t", "a", u"b", "(1,8)b"},
+        {"rewrite-2.semicolon-unasked", DbVMssql, "select a from t", "t", u"t;", "(1,15)t;"},
+    };
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.id);
+        parser_ = std::make_unique<TQuorinParser>(c.vendor);
+        parser_->SetSqlText(linesOf(c.script));
+        parser_->SetBeforeBeforeGenerateFormattedSQL([&](TKxComponent*) {
+            TSourceTokenList* list = parser_->GetSourceTokenList();
+            for (int i = 0; i < list->Count(); ++i)
+                if (ToUtf8(list->GetItem(i)->AsText) == c.from) list->GetItem(i)->AsText = c.to;
+        });
+        parser_->ppv4(ofSql);
+        EXPECT_EQ(parser_->GetPPDifferenceTextError(), c.difference != nullptr)
+            << ToUtf8(parser_->GetErrorMessages());
+        if (c.difference != nullptr) {
+            EXPECT_NE(ToUtf8(parser_->GetErrorMessages()).find(c.difference), std::string::npos)
+                << ToUtf8(parser_->GetErrorMessages());
+        }
+    }
+}
+
+// A comment on the line where a statement inside a block ends carries the line breaks between
+// the statements: an empty line of the source after it changes nothing (else the empty line
+// the first run writes there is taken away by the second).
+TEST_F(FormatDriver, ACommentAfterANestedStatementKeepsTheStatementsApart) {
+    const struct {
+        const char* id;
+        TDbVendor vendor;
+        const char* script;
+    } cases[] = {
+        {"nested-1.package", DbVOracle,
+         "create or replace package body p as\n  cursor c is select 1 from t for update of a; -- c\n"
+         "%s  procedure a is begin null; end a;\nend p;\n/\n"},
+        {"nested-2.scope", DbVMdx,
+         "SCOPE([Measures].[Cost]); // spread\n%s  SCOPE([Date].[Month].Members);\n"
+         "    THIS = [Measures].[Cost] / 3;\n  END SCOPE;\nEND SCOPE;\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string joined = c.script;
+        const std::size_t at = joined.find("%s");
+        std::string apart = joined;
+        joined.erase(at, 2);
+        apart.replace(at, 2, "\n");
+        const std::string first = format(joined, ofSql, c.vendor);
+        EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+        EXPECT_EQ(format(apart, ofSql, c.vendor), first);
+        EXPECT_EQ(format(first, ofSql, c.vendor), first);
+    }
 }
 
 // No false alarm: a statement whose split depends on its line breaks (laid out on one line it
@@ -935,10 +1028,11 @@ TEST_F(LiveStatementRoad, TheOutputCheckComparesWithTheInput) {
         int errors;
     };
     // A token that reads back as two after the layout makes the output differ from the input,
-    // unless a layout step is known to have changed the SQL.
+    // also when a layout step changed the SQL: the check accepts only the rewrites the options
+    // ask for.
     const Case cases[] = {
         {"live-4.differs", false, 1},
-        {"live-4.changed", true, 0},
+        {"live-4.changed", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -54,6 +54,15 @@ TEST(PrintersOnceAnsweringAsWritten, PrintTheirFormattedText) {
              "SELECT e.name\n"
              "FROM   emps e\n"
              "WHERE  Value(e) IS OF TYPE (ONLY employee_t, manager_t);"},
+            {"IS OF in PL/SQL",
+             "BEGIN\n  IF v IS OF (ONLY employee_t) THEN\n"
+             "    b := v IS NOT OF TYPE (manager_t, employee_t);\n  END IF;\nEND;",
+             nullptr,
+             "BEGIN\n"
+             "  IF v IS OF (ONLY EMPLOYEE_T) THEN\n"
+             "    b := v IS NOT OF TYPE (MANAGER_T, EMPLOYEE_T);\n"
+             "  END IF;\n"
+             "END;"},
             {"comment above ALTER SESSION",
              "-- session settings for the load\n"
              "ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD';",

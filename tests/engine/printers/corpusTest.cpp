@@ -4,8 +4,8 @@
 // words as written and the comments that belong to it (those on the lines above its first word,
 // and the one that ends its last line), so that a comment at a statement boundary is printed
 // once. No text is answered as written in place of a printed one unless its kind is listed with
-// its reason (printedsql.h), under the default options and in compact mode; printing the printed
-// script again gives the same text.
+// its reason (printedsql.h), under the defaults, in compact mode and under other list and case
+// options; printing the printed script again gives the same text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,8 +40,8 @@ std::string readFile(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-/// The option sets the corpus is printed under: the defaults, and compact mode, whose tokens
-/// write a line comment as a block comment.
+/// The option sets the corpus is printed under: the defaults; compact mode, whose tokens write a
+/// line comment as a block comment; and lists and letter case other than the defaults'.
 /// A second print is compared under the defaults only: the comments that compact mode wraps are
 /// block comments when the printed script is read again, which sit on their lines otherwise.
 struct OptionSet {
@@ -60,6 +60,16 @@ const OptionSet kOptionSets[] = {
          return o;
      }(),
      false},
+    {"lower case, leading commas",
+     [] {
+         gFmtOpt->Setcase_keywords(coLowercase);
+         gFmtOpt->LinefeedsComma_options = lfBeforeComma;
+         gFmtOpt->SetSelect_Columnlist_Comma(lfBeforeComma);
+         gFmtOpt->SetCreatetable_Fieldlist_Comma_option(lfBeforeComma);
+         gFmtOpt->SetParameters_LinefeedsComma_option(lfBeforeComma);
+     },
+     {},
+     true},
 };
 
 TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {

@@ -173,10 +173,11 @@ inline const std::vector<ListedSwap>& listedSwaps() {
         for (const char* c : {"", "TKxConstraint", "TKxConstraintRefClause"})
             l.push_back({paNoPrinter, c, noForm});
         const char* partial =
-            "a clause whose node prints only part of its words (column and key lists of "
-            "constraints collected by the statement model, ALTER TABLE actions with AFTER, SET "
-            "DEFAULT, SET DATA TYPE or computed columns, the inside of XMLTABLE): written as it "
-            "stands";
+            "a clause whose node prints only part of its words (the key columns of MySQL and "
+            "Access constraints, which the constraint model does not collect; ALTER TABLE actions "
+            "with AFTER, SET DEFAULT, SET DATA TYPE or computed columns, DB2's ADD COLUMN, whose "
+            "action node keeps no column, and the state after an Oracle ADD CONSTRAINT, such as "
+            "ENABLE NOVALIDATE; the inside of XMLTABLE): written as it stands";
         for (const char* c : {"", "TKxConstraint", "TKxConstraintRefClause", "TKxJoin"})
             l.push_back({paOwnText, c, partial});
         const char* refused =

@@ -99,6 +99,12 @@ TEST(DeleteStatement, DialectClausesAreBound) {
          "Delete from emp\r\ninclude(oldsal int,tag char(1))\r\noldsal = salary,\r\ntag = 'x'"
          "\r\nWhere empno = '10'",
          {"<assignmentclause><fieldlist>"}},
+        {"deld-2.db2-set-assignments", DbVDB2,
+         "delete from emp include (oldsal int) set oldsal = salary where empno = '10' with ur",
+         0, 0, 1, false,
+         "Delete from emp\r\ninclude(oldsal int)\r\nset oldsal = salary\r\nWhere empno = '10'"
+         "\r\nwith ur",
+         {"<assignmentclause><fieldlist>", "<isolationclause>"}},
         {"deld-3.access-targets", DbVAccess, "delete o.*, o.a from orders o where o.d < 1", 0, 0,
          2, false, "Delete\r\no.*,\r\no.a from orders o\r\nWhere o.d < 1",
          {"<assignmentclause><fieldlist>"}},
