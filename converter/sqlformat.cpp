@@ -209,18 +209,26 @@ TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOut
     if (readable) parser.ReuseTokenListOnce();
     // The object report: the statements are parsed, not laid out, and the explorer reads the
     // names they collected. A statement that did not parse adds nothing; its errors are counted.
+    // Each statement is read as soon as it is parsed and then freed: the explorer keeps copies
+    // of the names, so the report costs the script's tokens and one statement at a time.
     if (format == ofdbobject) {
-        const int parsed = readable ? parser.Parse() : -1;
-        if (parsed >= 0 && parser.GetSqlStatements().Count() > 0) {
-            TKxScriptExplorer explorer;
-            explorer.GenerateXml = false;
-            explorer.SetSqlStatements(&parser.GetSqlStatements());
-            explorer.AnalyzeScript();
+        TKxScriptExplorer explorer;
+        explorer.GenerateXml = false;
+        explorer.CopyTokens = true;
+        bool any = false;
+        const bool split =
+            readable && parser.ForEachParsedStatement(
+                            [&](TCustomSqlStatement& s, const TCustomQuorinParser::TStatementPlace&,
+                                bool) {
+                                any = true;
+                                explorer.AnalyzeStmt(&s);
+                            });
+        if (split && any) {
             explorer.FlattenDBList();
             result.Lines.SetText(explorer.getObjectInfoInList());
             result.Lines.SetEndsWithLineBreak(true);
         }
-        if (parsed != 0 || parser.GetErrorCount() > 0) {
+        if (!split || parser.GetErrorCount() > 0) {
             result.ErrorCount = std::max(parser.GetErrorCount(), 1);
             result.ErrorMessages = parser.GetErrorMessages();
         }

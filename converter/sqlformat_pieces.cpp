@@ -514,7 +514,21 @@ std::optional<TFormatResult> TPieceRunner::run() {
     unitsBefore_ = pieces::unitsBeforeLines(script_);
     boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
-    for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) cuts_.push_back(c);
+    for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) {
+        // No stretch begins right after a statement longer than a stretch and than the stretch
+        // itself: it would read that statement again as its context, so the statement is read
+        // once, with what follows it.
+        if (c > 0) {
+            const auto before = std::lower_bound(boundaries_.begin(), boundaries_.end(), c);
+            const int start = before == boundaries_.begin() ? 0 : *std::prev(before);
+            const std::size_t context = units(start, c);
+            if (context > pieceUnits_ && context > units(c, boundaryAfter(c, pieceUnits_)))
+                continue;
+        }
+        cuts_.push_back(c);
+    }
+    // One stretch is the whole script: it is formatted whole, in one run.
+    if (cuts_.size() < 2) return std::nullopt;
     aheadMargin_ = pieceUnits_ / 16;
     cuts_.push_back(count);
 

@@ -51,6 +51,13 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen inserts "$work/inserts10mb.sql" --mb 10
   $gen statements "$work/statements16k.sql" --count 16000
   $gen statements "$work/statements200k.sql" --count 200000
+  # One huge statement at N and 2N: a PL/SQL block of INSERTs, a package body of procedures;
+  # string commands parsed again for the object report; a DELIMITER far above its statements.
+  for n in 8000 16000 32000; do $gen plsqlinserts "$work/plsqlinserts$n.sql" --count "$n"; done
+  for n in 16000 32000; do $gen pkgbody "$work/pkgbody$n.sql" --count "$n"; done
+  for n in 8000 16000; do $gen execstrings "$work/execstrings$n.sql" --count "$n"; done
+  for n in 16000 32000; do $gen delimiter "$work/delimiter$n.sql" --count "$n"; done
+  $gen corpus "$work/corpus5mb.sql" --mb 5
   touch "$stamp"
 fi
 printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
@@ -119,6 +126,14 @@ done
 unset dialect
 run begin-100k "$work/begin100k.sql"
 run xml-corpus-10MB "$work/corpus10mb.sql" -xml
+# Memory that must follow the text: one huge statement, the object report and XML made whole,
+# each at N and 2N.
+for n in 8000 16000 32000; do dialect=-oracle run "block-$((n / 1000))k-ins" "$work/plsqlinserts$n.sql"; done
+for n in 16000 32000; do dialect=-oracle run "pkgbody-$((n / 1000))k" "$work/pkgbody$n.sql"; done
+run dbobject-5MB "$work/corpus5mb.sql" -dbobject
+run dbobject-10MB "$work/corpus10mb.sql" -dbobject
+for n in 8000 16000; do run "dbobj-exec-$((n / 1000))k" "$work/execstrings$n.sql" -dbobject; done
+for n in 16000 32000; do dialect=-mysql run "xml-delim-$((n / 1000))k" "$work/delimiter$n.sql" -xml; done
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
 times=()

@@ -120,4 +120,25 @@ Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view
     return Rewrite::Refused;
 }
 
+std::size_t movedCommentAt(std::u16string_view text) {
+    WideChar close = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const WideChar c = text[k];
+        if (close != 0) {
+            if (c == close) close = 0;  // a doubled quote closes and opens again
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            close = c;
+        } else if (c == u'[') {
+            close = u']';
+        } else if (c == u' ' && k + 2 < text.size() &&
+                   ((text[k + 1] == u'-' && text[k + 2] == u'-') ||
+                    (text[k + 1] == u'/' && text[k + 2] == u'*'))) {
+            return k;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
 }  // namespace zant::check

@@ -59,6 +59,11 @@ struct RewriteOptions {
 Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view at,
                   const RewriteOptions& options);
 
+/// keepCommentAfterColumn writes a comment into the text of the token before it
+/// ("a -- the key"): where that comment begins (the blank before "--" or "/*" outside quotes),
+/// or npos.
+std::size_t movedCommentAt(std::u16string_view text);
+
 constexpr int32_t kCodeGo = 463;
 
 /// What the T-SQL token corrections and split read of the lines, token by token, beside the

@@ -1253,8 +1253,16 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
         gFmtOpt->addMissingSemicolon && (DbVendor == DbVMssql || DbVendor == DbVGeneric);
     rewriting.parentheses = gFmtOpt->expr_remove_redundant_brackets;
     rewriting.hashInNames = DbVendor != DbVAccess;
+    // keepCommentAfterColumn moves a comment into the text of the token before it: the token
+    // is held against the script as far as the comment, the comment is compared as written.
+    const bool movesComments = gFmtOpt->keepCommentAfterColumn;
+    const auto wordLength = [&](const TSourceToken* t) {
+        if (!movesComments || isCommentType(t->TokenType)) return t->AsText.size();
+        const std::size_t at = check::movedCommentAt(t->AsText);
+        return at == std::u16string_view::npos ? t->AsText.size() : at;
+    };
     const auto rewriteOf = [&](const TSourceToken* t) {
-        const WideString& text = t->AsText;
+        const std::u16string_view text = std::u16string_view(t->AsText).substr(0, wordLength(t));
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         // Only a token the check can place on one line of the script.
         if (laidOut || t->LineNo < 1 || t->LineNo > SqlText.Count() || t->ColumnNo < 1 ||
@@ -1274,7 +1282,8 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
             msg = positionText(t->LineNo, t->ColumnNo, t->AsText);
             return -1;
         }
-        rewrote = rewrote || (r != check::Rewrite::None && r != check::Rewrite::Cased);
+        rewrote = rewrote || (r != check::Rewrite::None && r != check::Rewrite::Cased) ||
+                  wordLength(t) != t->AsText.size();
     }
     // Most outputs pass the scan, which reads no token; the read back decides every other case,
     // by the lexer alone first, then in full with the message. Both compare the tokens' texts
@@ -1313,13 +1322,20 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
             r == check::Rewrite::Semicolon || r == check::Rewrite::BracketedSemicolon;
         const bool bracketed =
             r == check::Rewrite::Bracketed || r == check::Rewrite::BracketedSemicolon;
-        const std::size_t length = t->AsText.size() - (semicolon ? 1 : 0);
-        input.entries.push_back({input.texts.size(), length, t->TokenType, laidOut, bracketed,
-                                 false, i, t->LineNo, t->ColumnNo});
+        const std::size_t start = input.texts.size();
+        const std::size_t word = rewrote ? wordLength(t) : t->AsText.size();
+        input.entries.push_back({start, word - (semicolon ? 1 : 0), t->TokenType, laidOut,
+                                 bracketed, false, i, t->LineNo, t->ColumnNo});
         input.texts += t->AsText;
         if (semicolon)
-            input.entries.push_back({input.texts.size() - 1, 1, ttSemicolon, false, false, true,
-                                     i, t->LineNo, t->ColumnNo});
+            input.entries.push_back({start + word - 1, 1, ttSemicolon, false, false, true, i,
+                                     t->LineNo, t->ColumnNo});
+        // The comment keepCommentAfterColumn moved into the token, after one blank.
+        if (word + 1 < t->AsText.size())
+            input.entries.push_back({start + word + 1, t->AsText.size() - word - 1,
+                                     t->AsText[word + 1] == u'-' ? ttDoublehyphenComment
+                                                                 : ttSlashStarComment,
+                                     false, false, false, i, t->LineNo, t->ColumnNo});
     }
     // The tokens read back from the output and the input's never take memory at the same time.
     releaseTokensIfAsked();

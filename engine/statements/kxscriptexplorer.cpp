@@ -118,16 +118,45 @@ TSourceToken* TKxScriptExplorer::makeDefaultToken(const char16_t* text, TSourceT
     auto* token = new TSourceToken(this);
     token->AsText = text;
     token->TokenStatus = tsAddbyHand;
-    token->SetParentObjectToken(parent);
+    token->SetParentObjectToken(kept(parent));
     return token;
+}
+
+TSourceToken* TKxScriptExplorer::kept(TSourceToken* token) {
+    if (!CopyTokens || token == nullptr || token->Owner() == this) return token;
+    if (const auto found = Copies_.find(token); found != Copies_.end()) return found->second;
+    auto* copy = new TSourceToken(this);
+    copy->Assign(token);
+    Copies_.emplace(token, copy);
+    // The qualifiers, as GetObjectPrefix reads them; a chain has no cycle but is cut like it.
+    TSourceToken* last = copy;
+    TSourceToken* parent = token->GetParentObjectToken();
+    for (int depth = 0; parent != nullptr && depth < 64; ++depth) {
+        if (const auto found = Copies_.find(parent); found != Copies_.end()) {
+            last->SetParentObjectToken(found->second);
+            break;
+        }
+        TSourceToken* next = parent->Owner() == this ? parent : new TSourceToken(this);
+        if (next != parent) {
+            next->Assign(parent);
+            Copies_.emplace(parent, next);
+        }
+        last->SetParentObjectToken(next);
+        if (next == parent) break;
+        last = next;
+        parent = parent->GetParentObjectToken();
+    }
+    return copy;
 }
 
 void TKxScriptExplorer::recordToken(TKxDBObject* object, TSourceToken* token) {
     if (token == nullptr || token->TokenStatus == tsAddbyHand ||
         token->TokenStatus == tsAddedInTokensInScript)
         return;
+    TSourceToken* copy = kept(token);
     token->TokenStatus = tsAddedInTokensInScript;
-    object->TokensInScript->Add(token);
+    copy->TokenStatus = tsAddedInTokensInScript;
+    object->TokensInScript->Add(copy);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,7 +180,7 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
         if (s == nullptr || !seen.insert(s).second) continue;
         if (s->SqlStatementType == sstMssqlUse) {
             TSourceTokenList* databases = s->getDatabaseTokens();
-            CurrentDatabaseToken = databases->Count() > 0 ? databases->GetItem(0) : nullptr;
+            CurrentDatabaseToken = databases->Count() > 0 ? kept(databases->GetItem(0)) : nullptr;
         }
         TSourceTokenList* servers = s->getServerTokens();
         for (int i = 0; i < servers->Count(); ++i)
@@ -172,6 +201,8 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
             if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(i)))
                 if (child != s) pending.push_back(child);
     }
+    // The statement's tokens may go with it: no copy is looked up by their addresses again.
+    Copies_.clear();
 }
 
 TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxDBObjectList* list,
@@ -184,7 +215,7 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
         std::make_pair(static_cast<int>(kind), WideFoldCase(MyTrimQuotedChar(token->AsText, u' ')));
     auto found = index.find(key);
     if (found == index.end()) {
-        auto* object = new TKxDBObject(this, token, kind);
+        auto* object = new TKxDBObject(this, kept(token), kind);
         list->Add(object);
         index.emplace(key, object);
         recordToken(object, token);

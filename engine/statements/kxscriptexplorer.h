@@ -40,6 +40,9 @@ public:
     TKxStatementList* SqlStatements = nullptr;
     /// When false AnalyzeScript builds no XML.
     bool GenerateXml = true;
+    /// When true the objects keep copies of the tokens they name (and of their qualifiers),
+    /// owned by the explorer: the caller may free each statement once AnalyzeStmt has read it.
+    bool CopyTokens = false;
     /// The XML of the tree that AnalyzeScript built.
     WideString DbObjectXml;
 
@@ -83,8 +86,12 @@ private:
     /// A new token that stands for a name the script leaves out (status tsAddbyHand).
     TSourceToken* makeDefaultToken(const char16_t* text, TSourceToken* parent);
     /// Records a script token in the object once (status tsAddedInTokensInScript).
-    static void recordToken(TKxDBObject* object, TSourceToken* token);
+    void recordToken(TKxDBObject* object, TSourceToken* token);
     WideString buildXml();
+    /// The token to keep: itself, or with CopyTokens a copy owned by the explorer, whose
+    /// qualifier chain is copied too (one copy per token while its statement is read).
+    TSourceToken* kept(TSourceToken* token);
+    std::unordered_map<const TSourceToken*, TSourceToken*> Copies_;
     /// Name index of each list, so that a script naming many objects costs no walk per name.
     std::unordered_map<const TKxDBObjectList*, std::map<std::pair<int, WideString>, TKxDBObject*>>
         Index_;

@@ -67,6 +67,7 @@ struct Rules {
     std::string_view wordChars;       ///< besides letters, digits, "_" and non-ASCII
     bool nestedBlockComments = false;
     bool bracketNames = false;        ///< [name]
+    bool bracketDoubledClose = true;  ///< "]]" inside [..] stands for "]" (not in Access)
     bool backquoteNames = false;      ///< `name`
     bool doubleQuoteIsString = false; ///< ".." is a literal, not a name
     bool backslashEscapes = false;    ///< '\'' and "\"" inside literals
@@ -141,6 +142,7 @@ const Rules& rulesOf(Dialect d) {
         Rules r;
         r.wordChars = "$";  // Left$
         r.bracketNames = true;
+        r.bracketDoubledClose = false;
         r.doubleQuoteIsString = true;
         r.hashDates = true;
         return r;
@@ -460,8 +462,9 @@ private:
     }
 
     /// A DB2 command-processor command, from its word up to the statement terminator outside
-    /// quotes (or the end of the text), as one token compared as it stands but for the command
-    /// word's letter case. False when the word begins no such command.
+    /// quotes, an "@" or its line end (the lines after the first are compared as tokens), as
+    /// one token compared as it stands but for the command word's letter case. False when the
+    /// word begins no such command.
     bool clpCommand() {
         const std::size_t b = i_;
         std::size_t j = b;
@@ -475,7 +478,7 @@ private:
                 if (ch == quote) quote = 0;
             } else if (ch == '\'' || ch == '"') {
                 quote = ch;
-            } else if (ch == ';' || startsWith(j, terminator_)) {
+            } else if (ch == ';' || ch == '@' || isLineEnd(ch) || startsWith(j, terminator_)) {
                 break;
             }
         }
@@ -528,7 +531,7 @@ private:
 
     /// End of a literal whose opening quote is at `open` (the index after its closing quote).
     std::size_t quotedEnd(std::size_t open, unsigned char close, bool escapes,
-                          bool escapesAfterText = false) {
+                          bool escapesAfterText = false, bool doubledClose = true) {
         std::size_t j = open + 1;
         // In an SQL*Plus command line a literal ends at the line end.
         const std::size_t limit = commandLine_ ? lineEnd(open) : s_.size();
@@ -550,7 +553,7 @@ private:
             }
             afterText = c != close && c != '\n';
             if (c == close) {
-                if (at(j + 1) == close && j + 1 < limit) {
+                if (doubledClose && at(j + 1) == close && j + 1 < limit) {
                     j += 2;
                     continue;
                 }
@@ -576,7 +579,7 @@ private:
             return true;
         }
         if (c == '[' && r_.bracketNames) {
-            emit(Kind::QuotedName, b, quotedEnd(b, ']', false));
+            emit(Kind::QuotedName, b, quotedEnd(b, ']', false, false, r_.bracketDoubledClose));
             return true;
         }
         if (c == '`' && r_.backquoteNames) {

@@ -10,6 +10,7 @@ so two runs of the benchmark read the same bytes.
     gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
     gen.py caseexpr|fromquery|inquery OUT [--count N]
     gen.py pkgbody|pkgspec|elsif|plsqlcase|execargs OUT [--count N]
+    gen.py plsqlinserts|execstrings|delimiter OUT [--count N]
 """
 import argparse
 import os
@@ -248,6 +249,22 @@ def main():
         procs = "".join(f"  PROCEDURE p{i} (a IN NUMBER) IS\n    v NUMBER := a;\n  BEGIN\n"
                         f"    v := v + {i};\n    NULL;\n  END p{i};\n" for i in range(n))
         write(args.out, f"CREATE OR REPLACE PACKAGE BODY pkg AS\n{procs}END pkg;\n/\n")
+    elif kind == "plsqlinserts":
+        # One PL/SQL block of N INSERTs: a data-load block, one statement of the script.
+        n = n or 8_000
+        rows = "".join(f"  INSERT INTO orders (id, customer, amount, note) VALUES ({i}, "
+                       f"'customer {i}', {i % 1000}.5, 'n{i}');\n" for i in range(n))
+        write(args.out, f"BEGIN\n{rows}  COMMIT;\nEND;\n/\n")
+    elif kind == "execstrings":
+        # N T-SQL EXEC lines, each running a query in a string (parsed again for the object
+        # report).
+        n = n or 8_000
+        write(args.out, "exec ('select a from t')\n" * n)
+    elif kind == "delimiter":
+        # A MySQL script whose DELIMITER line stands far above its N statements.
+        n = n or 16_000
+        body = "".join(f"SELECT a, b FROM t{i} WHERE c = {i}$$\n" for i in range(n))
+        write(args.out, f"DELIMITER $$\n{body}DELIMITER ;\n")
     elif kind == "pkgspec":
         # A PL/SQL package specification of N procedure headings, for the printers.
         n = n or 8_000

@@ -442,7 +442,7 @@ public:
     void p3_linebreak() override;
     void p3_align() override;
     void p3_subnode() override;
-    /// The facade of the nested parse, made on first use.
+    /// The facade of the nested parse, made on first use and freed when the string is done.
     TQuorinParser* getParser();
     /// Copies of the nested facade's tokens, owned by this statement; the list does not own them.
     TSourceTokenList* CloneTokens();

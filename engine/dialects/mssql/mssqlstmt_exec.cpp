@@ -266,9 +266,15 @@ void TMssqlExecute::parseNestedSql() {
     if (sql.empty() || NestedSqlDepth() >= kMaxNestedSqlDepth) return;
     TQuorinParser* nested = getParser();
     ++NestedSqlDepth();
+    // The nested facade goes once its statements have given their tokens: a script of many
+    // string commands would otherwise keep a whole facade for each.
     struct Restore {
-        ~Restore() { --NestedSqlDepth(); }
-    } restore;
+        std::unique_ptr<TQuorinParser>& parser;
+        ~Restore() {
+            --NestedSqlDepth();
+            parser.reset();
+        }
+    } restore{parser_};
     nested->SqlText.SetText(sql);
     if (nested->Parse() != 0) return;
     // The nested tokens are copied: the objects inside the string are reported as this
