@@ -111,6 +111,37 @@ TSourceToken* LrAppendEndToken(TSourceTokenList& list, TKxComponent* owner) {
     return token;
 }
 
+bool LrTakesCodes(const TKxLrTables& tables, std::span<const int> states,
+                  std::span<const int> codes, bool reduceOnSemicolon) {
+    if (states.empty()) return false;
+    std::vector<int> stack(states.begin(), states.end());
+    // A bound on the reductions between two shifts: the tables never loop, damaged ones might.
+    constexpr int kMostReductions = 4096;
+    for (const int code : codes) {
+        for (int steps = 0;; ++steps) {
+            if (steps > kMostReductions) return false;
+            const int state = stack.back();
+            int action = tables.yyd[state];
+            if (action == 0 && !tables.yyact(state, code, action)) {
+                if (!reduceOnSemicolon || !tables.yyact(state, ';', action) || action >= 0)
+                    return false;
+            }
+            if (action == 0) return true;  // accepted
+            if (action > 0) {
+                stack.push_back(action);
+                break;
+            }
+            const TYYRRec& rule = tables.yyr[-action];
+            if (static_cast<std::size_t>(rule.len) >= stack.size()) return false;
+            stack.resize(stack.size() - static_cast<std::size_t>(rule.len));
+            int next = 0;
+            if (!tables.yygoto(stack.back(), rule.sym, next)) return false;
+            stack.push_back(next);
+        }
+    }
+    return true;
+}
+
 int LrNextSolidCode(const TSourceToken* token) {
     if (token == nullptr || token->Container == nullptr) return 0;
     const TSourceToken* next = token->Container->NextSolidToken(token, 1, false);

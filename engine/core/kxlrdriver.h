@@ -312,7 +312,22 @@ public:
         (void)expected;
         (void)errorText;
     }
+    /// A look-ahead just read (not the end of input), before the driver acts on it: the host
+    /// may answer another code for it, say a keyword that the parse can only take as a name
+    /// here. `states` is the state stack, bottom first, the current state last. Base: `code`.
+    virtual int RecodeLookahead(int code, std::span<const int> states) {
+        (void)states;
+        return code;
+    }
 };
+
+/// Whether the parse configuration `states` (bottom first, the current state last) takes the
+/// terminals `codes` one after another: reductions as the tables give them, each code shifted
+/// in turn (or the input accepted). With `reduceOnSemicolon`, a state with no action for a code
+/// first reduces as it would on ';', as the PL/SQL recovery does before it reports an error.
+/// Runs on a copy of the stack; builds nothing.
+bool LrTakesCodes(const TKxLrTables& tables, std::span<const int> states,
+                  std::span<const int> codes, bool reduceOnSemicolon);
 
 /// How a statement held as raw tokens ends at ';' and at the end of input.
 enum class LrRawStatementEnd : uint8_t {
@@ -537,6 +552,8 @@ typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::readLookah
         code = host_.yylexwrap(true);
         if (code < 0) code = 0;
     } while (code != 0 && isSkipped(code));
+    if (code != 0)
+        code = host_.RecodeLookahead(code, std::span<const int>(states_.data() + 1, depth_));
     if (code == 0) {
         // The end of input is a token of the list, so an error there has a token to point at;
         // a list that already ends with one gets no second.

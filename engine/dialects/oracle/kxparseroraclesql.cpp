@@ -11,6 +11,7 @@
 
 #include "core/kxerror.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/oracle/oraclekeywordnames.h"
 #include "kxparseroraclesql_tables.h"
 #include "kxparseroraclesql_tokens.h"
 #include "nodes/kxexpression.h"
@@ -123,6 +124,19 @@ int TKxParserOracleSql::yylexwrap(bool skipBlanks) {
         if (next->TokenCode == IDENT && next->TokenType == ttIdentifier) ++nextIndex;
     }
     return code;
+}
+
+int TKxParserOracleSql::RecodeLookahead(int code, std::span<const int> states) {
+    oracle::typeReadAsName(currentToken, code, IDENT);
+    // TYPE keeps its keyword code after CREATE, which a table of that name follows too:
+    //   CREATE TABLE type (type NUMBER)
+    if (code != CAST && code != XMLAGG && code != TYPE) return code;
+    const int read = oracle::keywordOrName(kxparseroraclesqlTables, states, code, currentToken,
+                                           IDENT, oracle::KeywordForm::Parsed,
+                                           /*reduceOnSemicolon=*/false);
+    if (read == IDENT && currentToken->TokenType == ttKeyWord)
+        currentToken->TokenType = ttIdentifier;
+    return read;
 }
 
 // ---- Holders ---------------------------------------------------------------------------------

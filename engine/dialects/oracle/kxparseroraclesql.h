@@ -55,6 +55,9 @@ public:
     /// The run time's token feed; a name written right after a number, without a blank (the
     /// f of 1f, the FF of 0xFF), is read as part of the number and not handed to the grammar.
     int yylexwrap(bool skipBlanks) override;
+    /// CAST, XMLAGG and TYPE are read as names where the parse so far and the next token show
+    /// they are (SELECT cast FROM t; oraclekeywordnames.h); they then take the identifier case.
+    int RecodeLookahead(int code, std::span<const int> states) override;
 
     void yyaction(int yyrule, oracleYYSType& yyval, oracleYYSType* yyvs) override;
     template <int Part>

@@ -929,7 +929,7 @@ column_definition
 
 column_name
     : identifier                    { $$ = $1; }
-    | TYPE                          { $$ = $1; }
+    | TYPE                          { $$ = $1; asName($1.token); }
     ;
 
 column_constraint_list
@@ -2740,8 +2740,12 @@ primary_expr
 
 /* Keywords that name a column in an expression although identifier does not take them. */
 keyword_column_name
-    : DEFERRABLE { $$ = $1; } | MAXVALUE { $$ = $1; } | MINVALUE { $$ = $1; }
-    | LEFT { $$ = $1; } | FULL { $$ = $1; } | TYPE { $$ = $1; }
+    : DEFERRABLE                    { $$ = $1; asName($1.token); }
+    | MAXVALUE                      { $$ = $1; asName($1.token); }
+    | MINVALUE                      { $$ = $1; asName($1.token); }
+    | LEFT                          { $$ = $1; asName($1.token); }
+    | FULL                          { $$ = $1; asName($1.token); }
+    | TYPE                          { $$ = $1; asName($1.token); }
     ;
 
 /* f(x).m(...).n(...) [.attr] */
@@ -2840,8 +2844,11 @@ name_part
     ;
 
 keyword_name_part
-    : FULL { $$ = $1; } | LEFT { $$ = $1; } | UNION { $$ = $1; } | TYPE { $$ = $1; }
-    | RIGHT { $$ = $1; }
+    : FULL                          { $$ = $1; asName($1.token); }
+    | LEFT                          { $$ = $1; asName($1.token); }
+    | UNION                         { $$ = $1; asName($1.token); }
+    | TYPE                          { $$ = $1; asName($1.token); }
+    | RIGHT                         { $$ = $1; asName($1.token); }
     ;
 
 qualified_identifier

@@ -7,6 +7,7 @@
 
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oraclecontextwords.h"
+#include "dialects/oracle/oraclekeywordnames.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "kxparserplsql_tables.h"
 #include "kxparserplsql_tokens.h"
@@ -117,6 +118,27 @@ int TKxParserOraclePlsql::yylexwrap(bool skipBlanks) {
     if (code == IDENT && oracle::oracleContextWord(currentToken) == oracle::OracleContextWord::ASet)
         return A_SET;
     return code;
+}
+
+int TKxParserOraclePlsql::RecodeLookahead(int code, std::span<const int> states) {
+    oracle::typeReadAsName(currentToken, code, IDENT);
+    oracle::KeywordForm form = oracle::KeywordForm::Parsed;
+    switch (code) {
+        case COMMIT: case ROLLBACK: case SAVEPOINT: case MERGE:
+            form = oracle::KeywordForm::Captured;
+            break;
+        case FORALL: case RAISE: case MEMBER: case MAP: case STATIC: case CONSTRUCTOR:
+        case BULK: case RETURNING: case REVERSE: case SAVE: case COMPOUND: case PLS_INTEGER:
+        case BINARY_INTEGER:
+            break;
+        default:
+            return code;
+    }
+    const int read = oracle::keywordOrName(kxparserplsqlTables, states, code, currentToken, IDENT,
+                                           form, /*reduceOnSemicolon=*/true);
+    if (read == IDENT && currentToken->TokenType == ttKeyWord)
+        currentToken->TokenType = ttIdentifier;
+    return read;
 }
 
 bool TKxParserOraclePlsql::is_keywordtoken1(int code, WideString& name) {

@@ -71,6 +71,10 @@ public:
     int yyparse() override;
     /// The run time's token feed; every token read gets its processing mark reset.
     int yylexwrap(bool skipBlanks) override;
+    /// A keyword the database does not reserve that also starts a form of its own (COMMIT,
+    /// RAISE, MEMBER, BULK, PLS_INTEGER…) is read as a name where the parse so far and the
+    /// next token show it is one (oraclekeywordnames.h); it then takes the identifier case.
+    int RecodeLookahead(int code, std::span<const int> states) override;
     /// Stores the message as the last error text; calls no handler.
     void yyerror(const WideString& message) override { errorMessage = message; }
 

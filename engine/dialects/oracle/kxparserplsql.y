@@ -307,8 +307,8 @@ table_type_def
     ;
 
 opt_index_by
-    : INDEX BY BINARY_INTEGER       { $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
-    | INDEX BY PLS_INTEGER          { $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
+    : INDEX BY BINARY_INTEGER       { markKeyword($3.token); $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
+    | INDEX BY PLS_INTEGER          { markKeyword($3.token); $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
     | INDEX BY VARCHAR2 '(' integer_literal ')'
         { $$.node = indexBy($1.token, $2.token, sizedType(lfdVarchar2, $3.token, $4.token, $5.token, $6.token)); }
     | INDEX BY VARCHAR '(' integer_literal ')'
@@ -1738,7 +1738,7 @@ primary_expr
 
 operand
     : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.attr, nullptr); }
-    | TYPE                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | TYPE                          { asName($1.token); $$.node = yaccmakeAttrExprFromColId($1.token); }
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | routine_name '(' expr_list ')' '(' expr ')'
         { $$.node = arrayAccess($1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token, nullptr, nullptr); }
@@ -1877,9 +1877,9 @@ name_part
     ;
 
 name_keyword
-    : FUNCTION                      { $$ = $1; }
-    | TYPE                          { $$ = $1; }
-    | SUBTYPE                       { $$ = $1; }
+    : FUNCTION                      { $$ = $1; asName($1.token); }
+    | TYPE                          { $$ = $1; asName($1.token); }
+    | SUBTYPE                       { $$ = $1; asName($1.token); }
     ;
 
 name_tail
@@ -2171,8 +2171,8 @@ named_datatype
     | NATURALN                      { $$.typeName = typeName(lfdpldt_naturaln, $1.token); }
     | POSITIVE                      { $$.typeName = typeName(lfdpldt_positive, $1.token); }
     | POSITIVEN                     { $$.typeName = typeName(lfdpldt_positiven, $1.token); }
-    | PLS_INTEGER                   { $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
-    | BINARY_INTEGER                { $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
+    | PLS_INTEGER                   { markKeyword($1.token); $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
+    | BINARY_INTEGER                { markKeyword($1.token); $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
     ;
 
 numeric_datatype
@@ -2410,8 +2410,10 @@ clause_keyword
  * The words that start a PL/SQL statement of their own (COMMIT, ROLLBACK, SAVEPOINT, MERGE,
  * FORALL, RAISE) stay out, as do the words of a statement's fixed forms (BULK, RETURNING,
  * REVERSE, SAVE, COMPOUND), the index types PLS_INTEGER and BINARY_INTEGER, and the words
- * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR), which an attribute's
- * name would take for its own. */
+ * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR): among the names they
+ * would make the parser choose between the form and a name where only the token after them
+ * tells. The token feed reads each of them as IDENT where the parse cannot go on with the
+ * keyword over the next token but can with a name (RecodeLookahead, oraclekeywordnames.h). */
 name_only_keyword
     : ASSOCIATE { $$ = $1; } | AVG { $$ = $1; } | BFILE { $$ = $1; }
     | BINARY_DOUBLE { $$ = $1; } | BINARY_FLOAT { $$ = $1; } | BITMAP { $$ = $1; }

@@ -132,14 +132,11 @@ TEST(PlsqlObjTypes, AttributeTypesAlignWithoutTheParameterOption) {
 }
 
 // Forms a class does not lay out whole go to the fallback formatter with every token: a body
-// constructor implemented by a call clause (whose clause the tree does not keep) and a method
-// holding a statement without a class.
+// constructor implemented by a call clause (whose clause the tree does not keep).
 TEST(PlsqlObjTypes, PartlyHeldBodiesKeepTheirTokens) {
     const char* const cases[] = {
         "create or replace type body t as constructor function t return self as result as "
         "language java name 'T.make()'; end;\n/\n",
-        "create type body t as member procedure save is begin "
-        "insert into t_log (id) values (self.id); end; end;\n/\n",
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);
