@@ -226,21 +226,29 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
            range.list->GetItem(range.first) == a && range.list->GetItem(range.last) == b;
 }
 
-/// The column at which the range's first token stands: the length of the text between the
-/// line break before it and the token.
+/// The width of a tab in a text written as it stands: the width the writers give one under
+/// UseTab, so that a printed text read again stands where it stood.
+int tabWidth() { return std::max(1, static_cast<int>(gFmtOpt->TabSize)); }
+
+/// The column at which the range's first token stands: the width of the text between the line
+/// break before it and the token, a tab reaching the next multiple of tabWidth.
 int firstColumn(const OwnRange& range) {
-    std::size_t column = 0;
-    for (int i = range.first - 1; i >= 0; --i) {
-        const WideString& text = range.list->GetItem(i)->AsText;
-        const std::size_t lineBreak = text.find_last_of(u"\r\n");
-        if (lineBreak != WideString::npos)
-            return static_cast<int>(column + text.size() - lineBreak - 1);
-        column += text.size();
+    int i = range.first - 1;
+    for (; i >= 0; --i)
+        if (range.list->GetItem(i)->AsText.find_last_of(u"\r\n") != WideString::npos) break;
+    int column = 0;
+    for (int k = std::max(i, 0); k < range.first; ++k) {
+        const WideString& text = range.list->GetItem(k)->AsText;
+        std::size_t from = 0;
+        if (k == i) from = text.find_last_of(u"\r\n") + 1;
+        for (std::size_t j = from; j < text.size(); ++j)
+            column = text[j] == u'\t' ? (column / tabWidth() + 1) * tabWidth() : column + 1;
     }
-    return static_cast<int>(column);
+    return column;
 }
 
-/// `text` with up to `column` blanks or tabs taken from the start of every line but the first:
+/// `text` with up to `column` columns of blanks or tabs taken from the start of every line but
+/// the first (a line indented with tabs has what is left written as blanks):
 /// a statement's text as written, from wherever it stood, with its lines kept where they stand
 /// against its first one, so that an enclosing printer can place it.
 WideString shiftedLeft(const WideString& text, int column) {
@@ -252,9 +260,21 @@ WideString shiftedLeft(const WideString& text, int column) {
         out += c;
         if (c != u'\r' && c != u'\n') continue;
         if (c == u'\r' && i < text.size() && text[i] == u'\n') out += text[i++];
-        for (int n = 0; n < column && i < text.size() && (text[i] == DmChars || text[i] == u'\t');
-             ++n)
-            ++i;
+        std::size_t end = i;
+        int width = 0;
+        bool tabs = false;
+        while (end < text.size() && (text[end] == DmChars || text[end] == u'\t')) {
+            tabs = tabs || text[end] == u'\t';
+            width = text[end] == u'\t' ? (width / tabWidth() + 1) * tabWidth() : width + 1;
+            ++end;
+        }
+        if (!tabs) {
+            i += static_cast<std::size_t>(std::min(column, width));
+            continue;
+        }
+        // Tabs measured by their width: the line keeps its place against the first one.
+        out.append(static_cast<std::size_t>(std::max(0, width - column)), DmChars);
+        i = end;
     }
     return out;
 }

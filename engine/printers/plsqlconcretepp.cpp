@@ -381,7 +381,15 @@ WideString TKxPlsql_ProcSectPP::print(TkxPlsql_ProcSect* p) {
         TCustomSqlStatement* s = p->Stmts->GetStatement(i);
         if (s == nullptr) continue;
         text += pp::node(s);
-        if (i + 1 == n) break;
+        if (i + 1 == n) {
+            // The line break after the last statement is the enclosing printer's. A statement
+            // written as it stands ends in the break after its line comment, and read again in
+            // the empty line that this gave: kept, each print would add one more line.
+            while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' ||
+                                     text.back() == DmChars || text.back() == u'\t'))
+                text.pop_back();
+            break;
+        }
         const int breaks = LinesAtTheEndofStr(text);
         const bool blank = RunInsertBlankLineInBatchSqls();
         if (breaks == 0) {

@@ -8,17 +8,18 @@
  * (each of its tokens reaches the grammar as DELIMITER_TEXT); the first statement's node is the
  * parse result, later statements are built and owned as usual.
  *
- * Seventeen conflicts, all shift-reduce and resolved by shifting as yacc does:
+ * Fifteen conflicts, all shift-reduce and resolved by shifting as yacc does:
  * - ')' after '(' and a parenthesised query wraps that query once more, rather than ending a
  *   parenthesised expression around it: ((SELECT 1)) is one query in two pairs of parentheses
  *   (one conflict);
  * - '(' after an INSERT target, with or without alias, starts its column list, not a
  *   parenthesised query as the inserted data: INSERT INTO t (SELECT 1) does not parse, while
  *   INSERT INTO t SELECT 1 does (two conflicts);
- * - '(' after a data type that may take a length (CHAR, NATIONAL CHAR, NCHAR, VARCHAR, TEXT, YEAR,
+ * - '(' after a data type that may take a length (the CHAR words, the VARCHAR words, TEXT, YEAR,
  *   BLOB, BINARY, the FLOAT and the INT words) starts that length, and '(' after DEFAULT or ON
  *   UPDATE CURRENT_TIMESTAMP of a TIMESTAMP belongs to it, not a parenthesised query as the
- *   single body statement of a function whose RETURNS type ends there (eleven conflicts);
+ *   single body statement of a function whose RETURNS type ends there (nine conflicts: the CHAR
+ *   words and the VARCHAR words are one nonterminal each, so each family is one decision);
  * - DEFAULT after TIMESTAMP (with or without attributes) starts a timestamp attribute, not a
  *   column constraint or the DEFAULT of DECLARE: a TIMESTAMP column takes only DEFAULT
  *   CURRENT_TIMESTAMP or DEFAULT NOW() there; DEFAULT with another value needs NULL or NOT NULL
@@ -38,7 +39,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-%expect 17
+%expect 15
 
 /* Operator precedence, loosest first; each line is one level of the expression grammar. */
 %left OR                            /* a OR b OR c groups to the left */
@@ -942,18 +943,11 @@ opt_zerofill
     ;
 
 character_type
-    : CHAR_KW opt_type_length opt_char_attr
-                                    { $$.typeName = charType(lfdChar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
-    | NATIONAL CHAR_KW opt_type_length opt_char_attr
-                                    { $$.typeName = charType(lfdChar, $1.token, $2.token, nullptr, $3.clause, $4.clause); }
-    | NCHAR opt_type_length opt_char_attr
-                                    { $$.typeName = charType(lfdChar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
-    | VARCHAR opt_type_length opt_char_attr
-                                    { $$.typeName = charType(lfdVarchar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
-    | CHAR_KW VARYING type_length   { $$.typeName = charType(lfdChar, nullptr, $1.token, $2.token, $3.clause, nullptr); }
-    | NATIONAL CHAR_KW VARYING type_length
-                                    { $$.typeName = charType(lfdChar, $1.token, $2.token, $3.token, $4.clause, nullptr); }
-    | NCHAR VARYING type_length     { $$.typeName = charType(lfdChar, nullptr, $1.token, $2.token, $3.clause, nullptr); }
+    : char_word opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdChar, $1.clause->Token1, $1.clause->Token2, nullptr, $2.clause, $3.clause); }
+    | varchar_word opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdVarchar, $1.clause->Token1, $1.clause->Token2, nullptr, $2.clause, $3.clause); }
+    | char_word VARYING type_length { $$.typeName = charType(lfdChar, $1.clause->Token1, $1.clause->Token2, $2.token, $3.clause, nullptr); }
     | LONG VARCHAR                  { $$.typeName = typeName(lfdlongvarchar, $1.token); $$.typeName->Set_stTypename2($2.token); }
     | LONG VARBINARY                { $$.typeName = typeName(lfdlongvarbinary, $1.token); $$.typeName->Set_stTypename2($2.token); }
     | TINYTEXT opt_char_attr        { $$.typeName = charType(lfdtinytext, nullptr, $1.token, nullptr, nullptr, $2.clause); }
@@ -965,6 +959,23 @@ character_type
                                     { $$.typeName = valueListType(lfdEnum, $1.token, $2.token, $3.list, $4.token, $5.clause); }
     | SET '(' expr_list ')' opt_char_attr
                                     { $$.typeName = valueListType(lfdMySQLSet, $1.token, $2.token, $3.list, $4.token, $5.clause); }
+    ;
+
+/* The words of a fixed-length character type, NATIONAL in Token1 and the type word in Token2:
+ * one nonterminal for all of them, so that a length after any of them is one decision (see the
+ * conflicts above). CHARACTER is CHAR written out. */
+char_word
+    : CHAR_KW                       { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    | CHARACTER                     { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    | NATIONAL CHAR_KW              { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | NATIONAL CHARACTER            { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | NCHAR                         { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    ;
+
+/* VARCHAR and NATIONAL VARCHAR, the same way. */
+varchar_word
+    : VARCHAR                       { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    | NATIONAL VARCHAR              { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
     ;
 
 /* BINARY, ASCII, UNICODE, or CHARACTER SET name [COLLATE name]: the words in Token1 to Token5. */

@@ -358,5 +358,38 @@ TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
     }
 }
 
+// A part written as it stands whose lines are indented with tabs keeps its later lines where
+// they stood against its first one, a tab as wide as the writers make one, and a second print
+// gives the same text.
+TEST(PrinterBlocks, TextAsWrittenIndentedWithTabsKeepsItsLines) {
+    const std::string sql =
+        "SELECT x.a\nFROM   d,\n\t\t   XMLTABLE('/r' passing d.doc\n"
+        "\t\t\t\t\t  COLUMNS a NUMBER path '@a',\n\t\t\t\t\t\t\t  b NUMBER path 'b') x;\n";
+    const struct {
+        const char* id;
+        bool useTab;
+        const char* expected;
+    } cases[] = {
+        {"blanks",
+         false,
+         "SELECT x.a\r\nFROM   d,\r\n       XMLTABLE('/r' passing d.doc\r\n"
+         "            COLUMNS a NUMBER path '@a',\r\n                b NUMBER path 'b') x;\n"},
+        {"tabs",
+         true,
+         "SELECT x.a\r\nFROM   d,\r\n\t\t\t XMLTABLE('/r' passing d.doc\r\n"
+         "\t\t\t\t\t\tCOLUMNS a NUMBER path '@a',\r\n\t\t\t\t\t\t\t\tb NUMBER path 'b') x;\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->UseTab = c.useTab;
+        std::vector<SwapSeen> swaps;
+        const std::string once = printedScript(sql, DbVOracle, swaps);
+        EXPECT_EQ(once, c.expected);
+        EXPECT_EQ(printedScript(once, DbVOracle, swaps), once);
+    }
+}
+
 }  // namespace
 }  // namespace zant::testing

@@ -4,8 +4,8 @@
 // words as written and the comments that belong to it (those on the lines above its first word,
 // and the one that ends its last line), so that a comment at a statement boundary is printed
 // once. No text is answered as written in place of a printed one unless its kind is listed with
-// its reason (printedsql.h), under the defaults, in compact mode and under other list and case
-// options; printing the printed script again gives the same text.
+// its reason (printedsql.h), under the defaults, in compact mode, under other list and case
+// options and with tabs; printing the printed script again gives the same text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,8 +41,9 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 /// The option sets the corpus is printed under: the defaults; compact mode, whose tokens write a
-/// line comment as a block comment; and lists and letter case other than the defaults'.
-/// A second print is compared under the defaults only: the comments that compact mode wraps are
+/// line comment as a block comment; lists and letter case other than the defaults'; and
+/// indentation with tabs.
+/// A second print is compared under every set but compact mode: the comments that it wraps are
 /// block comments when the printed script is read again, which sit on their lines otherwise.
 struct OptionSet {
     const char* name;
@@ -70,6 +71,7 @@ const OptionSet kOptionSets[] = {
      },
      {},
      true},
+    {"tabs", [] { gFmtOpt->UseTab = true; }, {}, true},
 };
 
 TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {

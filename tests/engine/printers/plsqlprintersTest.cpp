@@ -636,5 +636,86 @@ TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
         DbVOracle);
 }
 
+// A section whose last statement is written as it stands (no printer of its own) and ends in a
+// line comment: the section ends without an empty line before what follows (EXCEPTION, the next
+// handler, END), with blanks or tabs, and printing the printed text again gives the same text.
+TEST(PlsqlPrinters, SectionEndingInALineCommentPrintsAgainAlike) {
+    const PrintCase cases[] = {
+        {"handler, last in the unit",
+         "create or replace package body api as\n"
+         "  procedure log_msg is\n"
+         "  begin\n"
+         "    commit;\n"
+         "  exception\n"
+         "    when others then\n"
+         "      rollback;   -- never let the log break a booking\n"
+         "  end log_msg;\n"
+         "end api;\n",
+         nullptr,
+         "CREATE OR REPLACE PACKAGE BODY api\n"
+         "AS\n"
+         "  PROCEDURE log_msg\n"
+         "  IS\n"
+         "  BEGIN\n"
+         "    COMMIT;\n"
+         "  EXCEPTION\n"
+         "    WHEN OTHERS THEN\n"
+         "      ROLLBACK;   -- never let the log break a booking\n"
+         "  END log_msg;\n"
+         "END api;"},
+        {"handler, last in the unit, with tabs",
+         "create or replace package body api as\n"
+         "  procedure log_msg is\n"
+         "  begin\n"
+         "    commit;\n"
+         "  exception\n"
+         "    when others then\n"
+         "      rollback;   -- never let the log break a booking\n"
+         "  end log_msg;\n"
+         "end api;\n",
+         [] { gFmtOpt->UseTab = true; },
+         "CREATE OR REPLACE PACKAGE BODY api\n"
+         "AS\n"
+         "  PROCEDURE log_msg\n"
+         "\tIS\n"
+         "\tBEGIN\n"
+         "\t\tCOMMIT;\n"
+         "\tEXCEPTION\n"
+         "\t\tWHEN OTHERS THEN\n"
+         "\t\t\tROLLBACK;   -- never let the log break a booking\n"
+         "\tEND log_msg;\n"
+         "END api;"},
+        {"body before EXCEPTION, handler before the next one",
+         "begin\n"
+         "  commit; -- done\n"
+         "exception\n"
+         "  when no_data_found then\n"
+         "    rollback; -- nothing there\n"
+         "  when others then\n"
+         "    rollback;\n"
+         "end;\n",
+         [] { gFmtOpt->UseTab = true; },
+         "BEGIN\n"
+         "  COMMIT; -- done\n"
+         "EXCEPTION\n"
+         "  WHEN no_data_found THEN\n"
+         "\t\tROLLBACK; -- nothing there\n"
+         "\tWHEN OTHERS THEN\n"
+         "\t\tROLLBACK;\n"
+         "END;"},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        if (c.options != nullptr) c.options();
+        Printed once(c.sql, DbVOracle);
+        const std::string printed = printedUnit(once);
+        EXPECT_EQ(printed, c.expected);
+        Printed again(printed, DbVOracle);
+        EXPECT_EQ(printedUnit(again), printed);
+    }
+}
+
 }  // namespace
 }  // namespace zant::testing

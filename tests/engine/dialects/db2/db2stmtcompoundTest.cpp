@@ -149,6 +149,19 @@ TEST(Db2ScriptBlock, FallbackSaysWhy) {
          "SQLEXCEPTION\n    BEGIN\n      DROP SEQUENCE s;\n    END;\n  SET a = 1;\nEND@",
          "DROP(4,7) laid out by the fallback formatter: a part of the statement has no class "
          "that binds it"},
+        // The same in a trigger's and a function's body, and under IF in a procedure.
+        {"CREATE TRIGGER t1 AFTER INSERT ON t FOR EACH ROW MODE DB2SQL\nBEGIN ATOMIC\n  "
+         "DROP TYPE ty;\nEND@",
+         "DROP(3,3) laid out by the fallback formatter: a part of the statement has no class "
+         "that binds it"},
+        {"CREATE FUNCTION f1 () RETURNS INTEGER LANGUAGE SQL\nBEGIN ATOMIC\n  SET x = 1;\n  "
+         "DROP SEQUENCE s2;\n  RETURN 1;\nEND@",
+         "DROP(4,3) laid out by the fallback formatter: a part of the statement has no class "
+         "that binds it"},
+        {"CREATE PROCEDURE p () LANGUAGE SQL\nBEGIN\n  IF 1 = 1 THEN\n    WHILE 1 = 1 DO\n"
+         "      DROP SEQUENCE s3;\n    END WHILE;\n  END IF;\nEND@",
+         "DROP(5,7) laid out by the fallback formatter: a part of the statement has no class "
+         "that binds it"},
         // The sub-query of a DEFAULT is not offered by the declaration's walk.
         {"BEGIN\n  DECLARE v INT DEFAULT (SELECT MAX(a) FROM t);\n  SET v = 1;\nEND@",
          "SELECT(2,26) laid out by the fallback formatter: no part of the statement's tree holds "

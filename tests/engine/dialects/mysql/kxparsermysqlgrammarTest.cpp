@@ -710,6 +710,54 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_EQ(text(t->_stPrefix), "NATIONAL");
              EXPECT_EQ(text(t->_stMiddleWord), "VARYING");
          }},
+        {"type-1.national-varchar", "CREATE TABLE t (a NATIONAL VARCHAR(10) CHARACTER SET utf8, b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdVarchar);
+             EXPECT_EQ(text(t->_stPrefix), "NATIONAL");
+             EXPECT_EQ(text(t->_stTypename), "VARCHAR");
+             EXPECT_EQ(text(t->_stPrecision), "10");
+         }},
+        {"type-1.national-character", "CREATE TABLE t (a NATIONAL CHARACTER(2), b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdChar);
+             EXPECT_EQ(text(t->_stPrefix), "NATIONAL");
+             EXPECT_EQ(text(t->_stTypename), "CHARACTER");
+             EXPECT_EQ(text(t->_stPrecision), "2");
+         }},
+        {"type-1.national-character-varying", "CREATE TABLE t (a NATIONAL CHARACTER VARYING(4), b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdChar);
+             EXPECT_EQ(text(t->_stPrefix), "NATIONAL");
+             EXPECT_EQ(text(t->_stTypename), "CHARACTER");
+             EXPECT_EQ(text(t->_stPrecision), "4");
+         }},
+        {"type-1.character", "CREATE TABLE t (a CHARACTER(3) BINARY, b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdChar);
+             EXPECT_EQ(text(t->_stPrefix), "<null>");
+             EXPECT_EQ(text(t->_stTypename), "CHARACTER");
+             EXPECT_EQ(text(t->_stPrecision), "3");
+         }},
+        {"type-1.national-char-no-length", "CREATE TABLE t (a NATIONAL CHAR, b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdChar);
+             EXPECT_EQ(text(t->_stPrefix), "NATIONAL");
+             EXPECT_EQ(text(t->_stTypename), "CHAR");
+             EXPECT_EQ(text(t->_stPrecision), "<null>");
+         }},
+        {"type-1.nchar", "CREATE TABLE t (a NCHAR(8), b INT)",
+         [&](TKx_Node* root) {
+             TKx_TypeName* t = typeOf(root);
+             EXPECT_EQ(t->DataType, lfdChar);
+             EXPECT_EQ(text(t->_stPrefix), "<null>");
+             EXPECT_EQ(text(t->_stTypename), "NCHAR");
+             EXPECT_EQ(text(t->_stPrecision), "8");
+         }},
         {"type-1.enum", "CREATE TABLE t (a ENUM('x', 'y') CHARACTER SET latin1)",
          [&](TKx_Node* root) {
              TKx_TypeName* t = typeOf(root);

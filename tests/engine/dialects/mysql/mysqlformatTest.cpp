@@ -293,6 +293,9 @@ TEST(MySQLFormat, KeywordsReadAsNamesByTheLexerTakeTheKeywordCase) {
          "SELECT Cast(b AS CHAR CHARSET utf8), Convert(c, CHAR(10) CHARSET latin1) FROM t;"},
         {"national", "CREATE TABLE n (a NATIONAL CHAR(10), b NATIONAL CHAR VARYING(5));",
          "CREATE TABLE n ( a NATIONAL CHAR(10), b NATIONAL CHAR VARYING(5) );"},
+        {"national-varchar",
+         "CREATE TABLE n (a NATIONAL VARCHAR(10), b NATIONAL CHARACTER(2), c NATIONAL CHARACTER VARYING(5));",
+         "CREATE TABLE n ( a NATIONAL VARCHAR(10), b NATIONAL CHARACTER(2), c NATIONAL CHARACTER VARYING(5) );"},
     };
     for (const Case& c : cases)
         for (const auto& [spelling, script] : spellings(c.capitals)) {
