@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <ostream>
 
 #include "converter/fileconverter.h"
@@ -311,22 +312,21 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
     TFormatResult result;
     // The XML goes out as it is made: held whole, it would be many times the script's size.
     try {
+        const TTextSink write = [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        };
+        // SQL goes out as it is made too: a long script's output is held in UTF-8, not as a
+        // string for every line.
         if (line.outputFormat == ofxml)
-            result = WriteXmlOfSqlText(script, line.dialect,
-                                       [&out](std::string_view piece) { out << piece; });
+            result = WriteXmlOfSqlText(script, line.dialect, write);
+        else if (line.outputFormat == ofSql)
+            result = WriteSqlOfSqlText(script, line.dialect, write);
         else
             result = FormatSqlText(script, line.dialect, line.outputFormat);
+        WriteLines(result.Lines, write);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return ceFileError;
-    }
-    const std::string lineBreak = ToUtf8(result.Lines.LineBreak());
-    // Every line ends with the script's line end, the last one only when the script's did, and
-    // nothing more: the output ends with as many line ends as the script did.
-    const int count = result.Lines.Count();
-    for (int i = 0; i < count; ++i) {
-        out << ToUtf8(result.Lines[i]);
-        if (i + 1 < count || result.Lines.EndsWithLineBreak()) out << lineBreak;
     }
     out.flush();
     if (result.ErrorCount == 0) return ceOk;

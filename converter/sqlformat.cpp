@@ -121,21 +121,71 @@ void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult
 
 }  // namespace
 
-TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
-    // A long script is laid out a stretch at a time, so that its memory does not grow with it.
-    if (format == ofSql) {
-        std::size_t units = 0;
-        for (int i = 0; i < script.Count() && units < 2 * kPieceUnits; ++i)
-            units += script[i].size() + 1;
-        if (units >= 2 * kPieceUnits) {
-            // The stretches run at once hold about half as much as one stretch run alone: each
-            // worker's memory is kept for its next stretch.
-            const unsigned workers = PieceWorkers();
-            const std::size_t size = workers == 0 ? kPieceUnits : kPieceUnits / (2 * workers);
-            if (auto pieces = FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers))
-                return std::move(*pieces);
+namespace {
+
+/// A long script laid out as SQL a stretch at a time, so that its memory does not grow with it;
+/// empty for a short one or one better formatted whole.
+std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVendor dialect,
+                                            const TTextSink* sink) {
+    std::size_t units = 0;
+    for (int i = 0; i < script.Count() && units < 2 * kPieceUnits; ++i)
+        units += script[i].size() + 1;
+    if (units < 2 * kPieceUnits) return std::nullopt;
+    // The stretches run at once hold about half as much as one stretch run alone: each
+    // worker's memory is kept for its next stretch.
+    const unsigned workers = PieceWorkers();
+    const std::size_t size = workers == 0 ? kPieceUnits : kPieceUnits / (2 * workers);
+    return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink);
+}
+
+TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
+
+}  // namespace
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
+        out.append(text.begin(), text.end());
+    else
+        out += ToUtf8(text);
+}
+
+void WriteLines(const TWideStringList& lines, const TTextSink& sink) {
+    // One buffer written in large pieces: a string and a write for every line cost more than
+    // the encoding.
+    constexpr std::size_t kWriteSize = std::size_t{1} << 20;
+    const std::string lineBreak = ToUtf8(lines.LineBreak());
+    const int count = lines.Count();
+    std::string buffer;
+    buffer.reserve(kWriteSize + 4096);
+    for (int i = 0; i < count; ++i) {
+        AppendUtf8(buffer, lines[i]);
+        if (i + 1 < count || lines.EndsWithLineBreak()) buffer += lineBreak;
+        if (buffer.size() >= kWriteSize) {
+            sink(buffer);
+            buffer.clear();
         }
     }
+    if (!buffer.empty()) sink(buffer);
+}
+
+TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+    if (format == ofSql)
+        if (auto pieces = formatInPieces(script, dialect, nullptr)) return std::move(*pieces);
+    return formatWhole(script, dialect, format);
+}
+
+TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
+                                const TTextSink& sink) {
+    if (auto pieces = formatInPieces(script, dialect, &sink)) return std::move(*pieces);
+    TFormatResult result = formatWhole(script, dialect, ofSql);
+    WriteLines(result.Lines, sink);
+    result.Lines.Clear();
+    return result;
+}
+
+namespace {
+
+TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
     TQuorinParser parser(facadeVendor(dialect));
     TFormatResult result;
     prepare(parser, script, result);
@@ -205,6 +255,8 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     result.ErrorMessages = errorMessages;
     return result;
 }
+
+}  // namespace
 
 TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
                                 const std::function<void(std::string_view)>& sink) {

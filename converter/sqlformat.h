@@ -26,6 +26,16 @@ struct TFormatResult {
     WideString ErrorMessages;
 };
 
+/// Where text written as it is made goes, in UTF-8 pieces.
+using TTextSink = std::function<void(std::string_view)>;
+
+/// Appends the text in UTF-8 (ASCII copied as it is, anything else through ToUtf8).
+void AppendUtf8(std::string& out, std::u16string_view text);
+
+/// Writes the lines to `sink` in UTF-8, each ended with the list's LineBreak, the last one only
+/// when the list EndsWithLineBreak, in pieces of about a megabyte.
+void WriteLines(const TWideStringList& lines, const TTextSink& sink);
+
 /// The vendor of the facade that formats a dialect: SQL Server and Sybase the SQL Server facade;
 /// Oracle, Informix, PostgreSQL, Firebird and Teradata the Oracle facade; Netezza, GreenPlum,
 /// Hive and generic the generic facade; MySQL, Access, DB2 and MDX their own. Empty for a value
@@ -41,6 +51,12 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason);
 /// ended, empty when the script has no statement); ErrorCount counts the script's errors.
 /// Raises EKxError when the dialect has no front end (check HasFrontEnd first).
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
+
+/// FormatSqlText with ofSql, the text written to `sink` (WriteLines of FormatSqlText's lines: the
+/// same bytes) instead of into Lines, which stay empty. A long script's output is held in UTF-8
+/// until it is written, not as a string for every line.
+TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
+                                const TTextSink& sink);
 
 /// FormatSqlText with ofxml, the text written to `sink` in UTF-8 pieces as it is made instead of
 /// into Lines (which stay empty): the same bytes as FormatSqlText's lines, each line ended with

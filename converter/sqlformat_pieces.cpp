@@ -14,6 +14,8 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -43,6 +45,10 @@ struct TStretch {
     std::optional<TPieceMark> before;  ///< the mark at coreStart, in the script's lines
     std::optional<TPieceMark> after;   ///< the mark at coreEnd, in the script's lines
     std::vector<WideString> lines;     ///< its own output lines; the last one may be partial
+    /// Or, when the output goes to a sink, the same lines in UTF-8 joined with the script's line
+    /// end (`lineCount` of them): far less memory than a string for every line.
+    std::string text;
+    std::size_t lineCount = 0;
     bool endsOpen = false;             ///< the last line goes on in the next stretch's output
     std::vector<TSyntaxError> errors;  ///< its own entries, in the script's lines
     int from = 0, to = 0;              ///< the lines of its run
@@ -115,8 +121,13 @@ struct TAheadRun {
 class TPieceRunner {
 public:
     TPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits,
-                 unsigned workers)
-        : script_(script), vendor_(vendor), pieceUnits_(pieceUnits), workerCount_(workers) {}
+                 unsigned workers, const TTextSink* sink)
+        : script_(script),
+          vendor_(vendor),
+          pieceUnits_(pieceUnits),
+          workerCount_(workers),
+          sink_(sink),
+          lineBreak_(ToUtf8(script.LineBreak())) {}
     ~TPieceRunner() { stopWorkers(); }
 
     std::optional<TFormatResult> run();
@@ -166,6 +177,8 @@ private:
     TDbVendor vendor_;
     std::size_t pieceUnits_;
     unsigned workerCount_;
+    const TTextSink* sink_;   ///< where the text goes, or null for lines in the result
+    std::string lineBreak_;   ///< the script's line end, in UTF-8
     std::vector<int> boundaries_;  ///< lines a stretch may begin at, ascending
     std::vector<int> cuts_;        ///< places stretches are cut near: 0, …, the script's end
     std::set<int> refused_;        ///< boundaries where two runs did not agree
@@ -283,7 +296,7 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
         else if (mark.line - 1 > stretch.coreStart && mark.clean && !refused_.contains(mark.line - 1))
             ends.push_back(mark);
     }
-    const TWideStringList& out = run.out;
+    TWideStringList& out = run.out;
     if (stretch.coreStart > from &&
         (!stretch.before || !stretch.before->clean || stretch.before->outputLine >= out.Count()))
         return TRunOutcome::badStart;
@@ -328,17 +341,28 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
         stretch.errors.push_back(std::move(e));
     }
 
-    // Its own output: from the mark at its start to the mark at its end.
+    // Its own output: from the mark at its start to the mark at its end. The run is done with:
+    // whole lines are moved out of it, not copied.
     const int firstLine = stretch.before ? stretch.before->outputLine : 0;
     const std::size_t firstColumn = stretch.before ? stretch.before->outputColumn : 0;
     const int lastLine = stretch.after ? stretch.after->outputLine : out.Count() - 1;
+    if (sink_ == nullptr)
+        stretch.lines.reserve(static_cast<std::size_t>(std::max(lastLine - firstLine + 1, 0)));
     for (int i = firstLine; i <= lastLine; ++i) {
         const WideString& text = out[i];
         const std::size_t begin = i == firstLine ? std::min(firstColumn, text.size()) : 0;
         std::size_t end = text.size();
         if (stretch.after && i == lastLine)
             end = std::max(begin, std::min<std::size_t>(stretch.after->outputColumn, text.size()));
-        stretch.lines.push_back(text.substr(begin, end - begin));
+        if (sink_ != nullptr) {
+            if (i > firstLine) stretch.text += lineBreak_;
+            AppendUtf8(stretch.text, std::u16string_view(text).substr(begin, end - begin));
+            ++stretch.lineCount;
+        } else if (begin == 0 && end == text.size()) {
+            stretch.lines.push_back(out.TakeString(i));
+        } else {
+            stretch.lines.push_back(text.substr(begin, end - begin));
+        }
     }
     stretch.endsOpen = stretch.after.has_value();
     return TRunOutcome::ok;
@@ -490,6 +514,10 @@ void TPieceRunner::work() {
             a->result = std::move(r);
         }
         changed_.notify_all();
+        // What the run freed goes back to the system, beyond a little kept for the next run: a
+        // worker's heap would otherwise keep the most its largest run ever needed, and each
+        // worker more makes that much more memory held.
+        slab::trimThisThread(2);
     }
 }
 
@@ -670,10 +698,26 @@ std::optional<TFormatResult> TPieceRunner::run() {
         s = std::move(again);
     }
 
-    // The lines go straight into the result, which is sized once: the script's output is the
-    // largest thing held at the end.
     reuse.reset();
     TFormatResult result;
+    if (sink_ != nullptr) {
+        // A line a stretch leaves open goes on with the next stretch's first line; any other
+        // line ends where the next one begins, and the last one as the script's last line did.
+        bool haveLine = false;
+        bool lastLineOpen = false;
+        for (TStretch& s : taken) {
+            if (s.lineCount > 0) {
+                if (haveLine && !lastLineOpen) (*sink_)(lineBreak_);
+                (*sink_)(s.text);
+                haveLine = true;
+                std::string().swap(s.text);
+            }
+            lastLineOpen = s.endsOpen;
+        }
+        if (haveLine && script_.EndsWithLineBreak()) (*sink_)(lineBreak_);
+    }
+    // The lines go straight into the result, which is sized once: the script's output is the
+    // largest thing held at the end.
     std::size_t lineCount = 0;
     for (const TStretch& s : taken) lineCount += s.lines.size();
     result.Lines.Reserve(static_cast<int>(lineCount));
@@ -701,20 +745,21 @@ std::optional<TFormatResult> TPieceRunner::run() {
 
 unsigned PieceWorkers() {
     // One worker for each processor this program may run on (the thread that takes the
-    // stretches in turn mostly waits for them), at most four: more would hold more stretches in
-    // memory at once than they save time.
+    // stretches in turn mostly waits for them). The stretches shrink as the workers grow in
+    // number, so the memory of the stretches run at once stays the same.
     cpu_set_t set;
     CPU_ZERO(&set);
     const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return cpus > 1 ? static_cast<unsigned>(std::min(cpus, 4)) : 0;
+    return cpus > 1 ? static_cast<unsigned>(cpus) : 0;
 }
 
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
-                                                   std::size_t pieceUnits, unsigned workers) {
+                                                   std::size_t pieceUnits, unsigned workers,
+                                                   const TTextSink* sink) {
     // Compact mode runs statements on in one line and numbered lines count from the text's
     // start: both need the whole text.
     if (gFmtOpt->CompactMode == cpmugly || gFmtOpt->linenumber_enabled) return std::nullopt;
-    return TPieceRunner(script, vendor, pieceUnits, workers).run();
+    return TPieceRunner(script, vendor, pieceUnits, workers, sink).run();
 }
 
 }  // namespace zant

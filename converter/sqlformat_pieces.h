@@ -17,9 +17,11 @@ inline constexpr std::size_t kPieceUnits = std::size_t{1} << 20;
 /// gives; empty when the script is better formatted whole (it has no place to cut, its tokens
 /// cannot all be read, an output check failed, compact mode or line numbers are on). With
 /// `workers`, that many threads make the runs of the next stretches ahead; the result is the
-/// same.
+/// same. With `sink`, the text goes there (as WriteLines would write the lines) once the whole
+/// script is formatted, and the result's Lines stay empty.
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
-                                                   std::size_t pieceUnits, unsigned workers);
+                                                   std::size_t pieceUnits, unsigned workers,
+                                                   const TTextSink* sink = nullptr);
 
 /// The workers for FormatSqlTextInPieces on this machine: none on one processor.
 unsigned PieceWorkers();

@@ -71,7 +71,8 @@ run() {
   bytes=$(stat -c %s "$file")
   set +e
   /usr/bin/time -f '%e %U %S %M' -o "$work/time.out" \
-    timeout "$limit" "$cmd" "${dialect:--mssql}" "$@" "$file" >/dev/null 2>"$work/$name.err"
+    timeout "$limit" ${pin:+taskset -c "$pin"} "$cmd" "${dialect:--mssql}" "$@" "$file" >/dev/null \
+    2>"$work/$name.err"
   rc=$?
   set -e
   read -r wall user sys rssKb < <(tail -n 1 "$work/time.out")
@@ -91,7 +92,14 @@ build_of="commit $(git -C "$root" rev-parse --short HEAD)"
 [ -n "${BENCH_CMD:-}" ] && build_of="given build"
 echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $build_of, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 run corpus-1MB "$work/corpus1mb.sql"
+# The 10 MB script on one processor (no workers) and on every processor, and the CPU time the
+# workers cost over the one processor's.
+pin=0 run corpus-10MB-1cpu "$work/corpus10mb.sql"
+read -r _ user1 sys1 _ < <(tail -n 1 "$work/time.out")
 run corpus-10MB "$work/corpus10mb.sql"
+read -r _ userN sysN _ < <(tail -n 1 "$work/time.out")
+awk -v a="$user1" -v b="$sys1" -v c="$userN" -v d="$sysN" -v n="$(nproc)" 'BEGIN {
+  printf "%-16s %7.2f (cpu on %d processors / cpu on one)\n", "cpu-ratio", (c + d) / (a + b > 0 ? a + b : 0.005), n }'
 for d in $dialects; do dialect=-$d run "$d-10MB" "$work/corpus10mb-$d.sql"; done
 # The pathological inputs, in every dialect whose grammar reads them (plain queries and data
 # changes: every SQL dialect; nested BEGIN blocks: T-SQL only).

@@ -359,6 +359,7 @@ void releaseMany(void* const* blocks, std::size_t count, std::size_t) noexcept {
     for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
 }
 void trim(std::size_t) noexcept {}
+void trimThisThread(std::size_t) noexcept {}
 #else
 void* allocate(std::size_t size) { return threadHeap().allocate(size); }
 void release(void* block, std::size_t size) noexcept { THeap::release(block, size); }
@@ -367,6 +368,9 @@ void allocateMany(std::size_t size, void** blocks, std::size_t count) {
 }
 void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept {
     THeap::releaseMany(blocks, count, size);
+}
+void trimThisThread(std::size_t keep) noexcept {
+    if (tHeap != nullptr) tHeap->trim(keep);
 }
 void trim(std::size_t keep) noexcept {
     gProcessHeap.heap.trim(keep);

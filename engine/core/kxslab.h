@@ -19,6 +19,8 @@ void* allocate(std::size_t size);
 void release(void* block, std::size_t size) noexcept;
 /// Every heap's trim: memory a large script needed does not stay with a long-running program.
 void trim(std::size_t keep = 4) noexcept;
+/// Unmaps the empty chunks beyond `keep` of this thread's heap only.
+void trimThisThread(std::size_t keep) noexcept;
 /// trim() when no TRun is open (a facade that goes away outside a run).
 void trimIfIdle() noexcept;
 

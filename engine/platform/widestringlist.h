@@ -36,6 +36,8 @@ public:
     const WideString& operator[](int index) const { return Strings(index); }
     /// Replaces the line at `index`; throws std::logic_error in a sorted list.
     void SetStrings(int index, WideString text);
+    /// Moves the line at `index` out, leaving it empty (for a caller that is done with the list).
+    WideString TakeString(int index) { return std::move(item(index).text); }
     /// The object of the line at `index` (nullptr when none was given).
     void* Objects(int index) const { return item(index).object; }
     void SetObjects(int index, void* object) { item(index).object = object; }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/sqlformat.h"
@@ -126,13 +127,25 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
                 FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1, 0);
             if (!pieces) continue;
             ++cut;
-            const std::string whole = resultText(FormatSqlText(script, dialect, ofSql));
+            const TFormatResult wholeResult = FormatSqlText(script, dialect, ofSql);
+            const std::string whole = resultText(wholeResult);
             EXPECT_EQ(resultText(*pieces), whole);
             // The runs of the next stretches made ahead on other threads change nothing.
             const std::optional<TFormatResult> ahead =
                 FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1, 3);
             ASSERT_TRUE(ahead.has_value());
             EXPECT_EQ(resultText(*ahead), whole);
+            // Written to a sink, the text is the bytes of the lines written one by one.
+            std::string written, expected;
+            const TTextSink sink = [&written](std::string_view piece) { written += piece; };
+            const std::optional<TFormatResult> streamed =
+                FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1, 2, &sink);
+            ASSERT_TRUE(streamed.has_value());
+            WriteLines(wholeResult.Lines, [&expected](std::string_view p) { expected += p; });
+            EXPECT_EQ(written, expected);
+            EXPECT_EQ(streamed->Lines.Count(), 0);
+            EXPECT_EQ(streamed->ErrorCount, wholeResult.ErrorCount);
+            EXPECT_EQ(streamed->ErrorMessages, wholeResult.ErrorMessages);
         }
     }
     EXPECT_GT(cut, 0);
