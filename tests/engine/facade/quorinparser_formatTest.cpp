@@ -436,6 +436,15 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         const char* written;
         const char* difference;  ///< nullptr: none
     };
+    // The case's text checked as the output of the last run.
+    const auto checkWritten = [&](const auto& c) {
+        parser_->SetFormattedSqlText(linesOf(c.written));
+        WideString msg;
+        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
+        if (c.difference != nullptr) {
+            EXPECT_EQ(ToUtf8(msg), c.difference);
+        }
+    };
     const Case outputs[] = {
         {"check-2.same", "SELECT a FROM t\nGO\nSELECT b FROM u", nullptr},
         {"check-2.go-in-a-line", "SELECT a FROM t GO\nSELECT b FROM u", "(2,1)GO"},
@@ -445,12 +454,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     for (const Case& c : outputs) {
         SCOPED_TRACE(c.id);
-        parser_->SetFormattedSqlText(linesOf(c.written));
-        WideString msg;
-        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
-        if (c.difference != nullptr) {
-            EXPECT_EQ(ToUtf8(msg), c.difference);
-        }
+        checkWritten(c);
     }
 
     // Where the split reads the lines, the same tokens on other lines are a difference: the
@@ -478,12 +482,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         SCOPED_TRACE(c.id);
         format(c.script);
         ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
-        parser_->SetFormattedSqlText(linesOf(c.written));
-        WideString msg;
-        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
-        if (c.difference != nullptr) {
-            EXPECT_EQ(ToUtf8(msg), c.difference);
-        }
+        checkWritten(c);
     }
 
     // Literals, quoted names and comments are compared byte for byte, the other tokens with their
@@ -510,12 +509,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     for (const Case& c : exact) {
         SCOPED_TRACE(c.id);
-        parser_->SetFormattedSqlText(linesOf(c.written));
-        WideString msg;
-        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
-        if (c.difference != nullptr) {
-            EXPECT_EQ(ToUtf8(msg), c.difference);
-        }
+        checkWritten(c);
     }
 
     // Compact mode's own writing of a "--" comment as a slash-star comment is no difference.
@@ -550,12 +544,7 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     };
     for (const Case& c : bracketed) {
         SCOPED_TRACE(c.id);
-        parser_->SetFormattedSqlText(linesOf(c.written));
-        WideString msg;
-        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
-        if (c.difference != nullptr) {
-            EXPECT_EQ(ToUtf8(msg), c.difference);
-        }
+        checkWritten(c);
     }
     gFmtOpt->SetencloseIdentifierWithBrackets(false);
 
