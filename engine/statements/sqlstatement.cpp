@@ -54,6 +54,15 @@ bool isIgnoredColumnCode(TDbVendor vendor, int32_t code) {
     return false;
 }
 
+/// The date and time a statement runs at, written without parentheses: a value, no column.
+///   SELECT CURRENT_TIMESTAMP, a FROM t   -- reports t.a only
+bool isDateTimeValueWord(const WideString& text) {
+    for (const char16_t* word : {u"CURRENT_TIMESTAMP", u"CURRENT_DATE", u"CURRENT_TIME",
+                                 u"LOCALTIMESTAMP", u"SYSTIMESTAMP"})
+        if (MySameText(text, word)) return true;
+    return false;
+}
+
 /// SQL Server INSERTED and DELETED.
 bool isTriggerPseudoTable(TDbVendor vendor, int32_t code) {
     return vendor == DbVMssql && (code == 533 || code == 534);
@@ -482,7 +491,9 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
         default:
             break;
     }
-    if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
+    if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode) ||
+        isDateTimeValueWord(columnToken->AsText))
+        return;
     // A name alone that an enclosing routine or block declares is its variable or parameter;
     // an INSERT column list names columns whatever the unit declares.
     if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias &&

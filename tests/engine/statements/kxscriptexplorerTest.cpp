@@ -331,6 +331,28 @@ TEST(ScriptExplorerTest, OracleRowidSysdateAndSequenceValuesAreNoColumns) {
     EXPECT_NE(report.find("s1"), std::string::npos);
 }
 
+TEST(ScriptExplorerTest, DateTimeValuesAreNoColumns) {
+    const struct {
+        TDbVendor vendor;
+        const char* sql;
+    } cases[] = {
+        {DbVMssql, "select current_timestamp, a from t where d < CURRENT_TIMESTAMP"},
+        {DbVMysql, "select current_timestamp, current_date, a from t where d < LOCALTIMESTAMP;"},
+        {DbVOracle, "select current_timestamp, systimestamp, a from t where d < CURRENT_DATE;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Explored e(c.sql, c.vendor);
+        std::string report = e.report();
+        EXPECT_EQ(report.substr(0, report.find("Functions:")), "Tables:|t|Fields:|t.a|t.d|");
+    }
+    // A column of a MySQL table whose default is the time it was written.
+    Explored e("CREATE TABLE t (a timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE "
+               "CURRENT_TIMESTAMP, b int);",
+               DbVMysql);
+    EXPECT_EQ(e.report(), "Tables:|t|Fields:|t.a|t.b|");
+}
+
 TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
     // A CREATE TABLE or INDEX parsed again without its trailing options, and a routine whose
     // nested statements were freed when it fell back: the report walks only live statements.
