@@ -121,13 +121,7 @@ TEST(DeleteStatement, DialectClausesAreBound) {
         EXPECT_EQ(s->HasUsing, c.hasUsing);
         for (int i = 0; i < s->DeletedTables->Count(); ++i)
             EXPECT_EQ(s->DeletedTables->GetItem(i)->JoinTable->effectType, tetDelete);
-        s->BuildSql();
-        EXPECT_EQ(ToUtf8(s->SqlText), c.text);
-        const std::string xml = ToUtf8(s->GetAsXmlText());
-        for (const char* part : c.xmlParts) EXPECT_NE(xml.find(part), std::string::npos) << part;
-        TokenCollector walk;
-        s->Iterate(&walk);
-        EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+        expectRebuiltXmlAndWalk(s, c.text, c.xmlParts);
     }
 }
 

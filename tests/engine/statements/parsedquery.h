@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/sourcetoken.h"
@@ -88,6 +90,19 @@ inline std::string sourceWords(TCustomSqlStatement* s) {
         if (t->IsSolidToken() && t->TokenCode != 0 && t != s->TerminatorToken) tokens.push_back(t);
     }
     return joined(tokens);
+}
+
+/// The statement rebuilt as `text`, its XML holding each of `xmlParts`, and its walk offering
+/// every solid token of its source.
+inline void expectRebuiltXmlAndWalk(TCustomSqlStatement* s, const char* text,
+                                    const std::vector<const char*>& xmlParts) {
+    s->BuildSql();
+    EXPECT_EQ(ToUtf8(s->SqlText), text);
+    const std::string xml = ToUtf8(s->GetAsXmlText());
+    for (const char* part : xmlParts) EXPECT_NE(xml.find(part), std::string::npos) << part;
+    TokenCollector walk;
+    s->Iterate(&walk);
+    EXPECT_EQ(joined(walk.tokens), sourceWords(s));
 }
 
 }  // namespace zant::testing

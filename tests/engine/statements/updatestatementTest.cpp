@@ -85,13 +85,7 @@ TEST(UpdateStatement, DialectClausesAreBound) {
         TUpdateSqlStatement* s = updateOf(p);
         ASSERT_NE(s, nullptr);
         ASSERT_FALSE(s->isnotParsedOrParseError()) << ToUtf8(s->GetErrorMessages());
-        s->BuildSql();
-        EXPECT_EQ(ToUtf8(s->SqlText), c.text);
-        const std::string xml = ToUtf8(s->GetAsXmlText());
-        for (const char* part : c.xmlParts) EXPECT_NE(xml.find(part), std::string::npos) << part;
-        TokenCollector walk;
-        s->Iterate(&walk);
-        EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+        expectRebuiltXmlAndWalk(s, c.text, c.xmlParts);
     }
 }
 
