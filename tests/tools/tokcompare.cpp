@@ -202,6 +202,11 @@ bool isSqlStatementWord(const std::string& upper) {
     return std::find(std::begin(words), std::end(words), upper) != std::end(words);
 }
 
+/// Words with which a piece of a package begins: the layout reads it as a PL/SQL unit.
+bool isUnitPieceWord(const std::string& upper) {
+    return upper == "PROCEDURE" || upper == "FUNCTION" || upper == "PACKAGE";
+}
+
 /// The words after SET that make a SQL statement, not the SQL*Plus command SET:
 /// SET TRANSACTION READ ONLY;  SET ROLE ALL;  SET CONSTRAINTS ALL DEFERRED;
 bool isSqlWordAfterSet(const std::string& upper) {
@@ -311,6 +316,7 @@ private:
             }
             if (statementStart_ && !commandLine_) {
                 if (w == "DECLARE" || w == "BEGIN") plsqlBlock_ = true;
+                if (isUnitPieceWord(w)) pieceOfUnit_ = true;
                 if (w == "CREATE") createWords_ = 4;
             }
         }
@@ -369,12 +375,14 @@ private:
             if ((c == '/' || c == '.') && restOfLineBlank(i_ + 1)) {
                 emit(Kind::Operator, i_, i_ + 1);
                 plsqlBlock_ = false;
+                pieceOfUnit_ = false;
                 commandLine_ = false;
                 statementStart_ = true;
                 return true;
             }
             if (!statementStart_ || plsqlBlock_) return false;
             if (c == '@') {  // @script, @@script
+                if (pieceOfUnit_) return commandInPiece();
                 commandLines(at(i_ + 1) == '@' ? 2 : 1);
                 return true;
             }
@@ -411,11 +419,15 @@ private:
                 std::size_t e = k;
                 while (e < s_.size() && isWordChar(s_[e])) ++e;
                 if (w != "SET" || !isSqlWordAfterSet(upperAscii(s_.substr(k, e - k)))) {
+                    if (pieceOfUnit_) return commandInPiece();
                     commandLines(j - i_);
                     return true;
                 }
             }
             if (isSqlplusCommand(w) || !isSqlStatementWord(w)) commandLine_ = true;
+            // A piece of a package (PROCEDURE p IS ... without CREATE) is a command SQL*Plus
+            // does not know, but the layout reads it as a unit up to its "/" line.
+            if (isUnitPieceWord(w)) pieceOfUnit_ = true;
             return false;
         }
         if (r_.delimiterCommand && statementStart_) {
@@ -434,6 +446,14 @@ private:
             statementStart_ = true;
             return true;
         }
+        return false;
+    }
+
+    /// A command line inside a piece of a package: the layout reads it as part of the unit,
+    /// so its words are compared as tokens, but its quotes and comments still end at the line
+    /// end as SQL*Plus reads them. (Its REM and PROMPT lines stay text lines.)
+    bool commandInPiece() {
+        commandLine_ = true;
         return false;
     }
 
@@ -687,6 +707,7 @@ private:
     bool statementStart_ = true;  ///< a statement (or a client command) may start here
     bool commandLine_ = false;    ///< inside an SQL*Plus command line
     bool plsqlBlock_ = false;     ///< inside a PL/SQL unit, which only "/" or "." ends
+    bool pieceOfUnit_ = false;    ///< after PROCEDURE, FUNCTION or PACKAGE without CREATE
     int createWords_ = 0;         ///< after CREATE: words left to find the kind of object
     std::string delimiter_ = ";";
     std::string terminator_ = ";";  ///< DB2: the statement terminator --#SET TERMINATOR set

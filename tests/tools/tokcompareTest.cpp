@@ -125,6 +125,13 @@ const ScanCase kScans[] = {
     {"plus-1.create-not-unit", Dialect::Oracle, "CREATE OR= REPLACE PROCEDURE p IS\nx;\nREM x\n/",
      "word:CREATE | word:OR | operator:= | word:REPLACE | word:PROCEDURE | word:p | word:IS | "
      "word:x | operator:; | command line:REM x | operator:/"},
+    // PROCEDURE without CREATE begins a piece of a package, which the layout reads as a unit up
+    // to its "/" line: its command lines are compared as tokens, their quotes still ending at
+    // the line end; a PROMPT line stays a text line.
+    {"plus-1.package-piece", Dialect::Oracle,
+     "procedure a's\ninput x;\nDEF y's\nPROMPT a\n/\nDEF z",
+     "word:procedure | word:a | literal:'s | word:input | word:x | operator:; | word:DEF | word:y | "
+     "literal:'s | command line:PROMPT a | operator:/ | command line:DEF z"},
     {"mysql-1.delimiter", Dialect::Mysql, "DELIMITER $$\nSELECT 1; END$$\nDELIMITER ;",
      "command line:DELIMITER $$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
      "command line:DELIMITER ;"},
