@@ -1,6 +1,8 @@
 // TSourceTokenList: upkeep, cursor, navigation, comment queries and the text of a token range.
 #include "core/sourcetokenlist.h"
 
+#include <algorithm>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
@@ -81,6 +83,16 @@ int TSourceTokenList::Add(TSourceToken* token) {
     const int index = Count() - 1;
     if (Index_) Index_->emplace(token, index);  // keeps an earlier index of the same token
     return index;
+}
+
+void TSourceTokenList::ReserveExactly(int n) {
+    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    const std::size_t room = std::max(static_cast<std::size_t>(std::max(n, 0)), Items_->size());
+    if (Items_->capacity() == room) return;
+    std::vector<TSourceToken*> exact;
+    exact.reserve(room);
+    exact.assign(Items_->begin(), Items_->end());
+    Items_->swap(exact);
 }
 
 void TSourceTokenList::Insert(int i, TSourceToken* token) {

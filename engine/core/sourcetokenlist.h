@@ -69,6 +69,10 @@ public:
     void ShrinkToFit() {
         if (Items_) Items_->shrink_to_fit();
     }
+    /// Gives the storage room for exactly max(n, Count) tokens: a list whose length is known
+    /// (a statement about to be parsed, which appends one end token) keeps no room it grew
+    /// into by doubling.
+    void ReserveExactly(int n);
     /// The token's (first) index; -1 when absent. A token whose Container is this list is found
     /// at its PosInList; in a long list the others are found through an index of the list, made
     /// on the first search and kept while tokens are only appended.

@@ -196,10 +196,9 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
         AddDBObjectTokenToSchema(s->getTriggerTokens(), ttObjTrigger);
         AddDBObjectTokenToSchema(s->getSequenceTokens(), ttobjSequence);
         AddDBObjectTokenToSchema(s->getPackageTokens(), ttobjPackage);
-        const TKx_List* children = s->getChildNodes();
-        for (int i = children->Count() - 1; i >= 0; --i)
-            if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(i)))
-                if (child != s) pending.push_back(child);
+        const auto& children = s->ChildStatements();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (*it != nullptr && *it != s) pending.push_back(*it);
     }
     // The statement's tokens may go with it: no copy is looked up by their addresses again.
     Copies_.clear();

@@ -2,6 +2,7 @@
 #include "statements/sqlstatement.h"
 
 #include <algorithm>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -153,36 +154,56 @@ TCustomSqlStatement* TCustomSqlStatement::GetAncestorStmt() {
 }
 
 const TKx_List* TCustomSqlStatement::getChildNodes() {
-    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
-    return ChildNodes_.get();
+    auto& list = Rare_->ChildList;
+    if (!list) list = std::make_unique<TKx_List>(nullptr);
+    list->Items.assign(Children_.begin(), Children_.end());
+    return list.get();
 }
 
 void TCustomSqlStatement::AddChildNode(TCustomSqlStatement* child) {
     if (child == nullptr || child == this) return;
+    if (child->ListedBy_ == this) return;
     if (const TRarelyUsed* rare = child->Rare_.get())
         for (const auto& [parent, index] : rare->ListedIn)
             if (parent == this) return;
-    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
-    child->Rare_->ListedIn.emplace_back(this, ChildNodes_->Add(child));
+    const int index = static_cast<int>(Children_.size());
+    Children_.push_back(child);
+    if (child->ListedBy_ == nullptr) {
+        child->ListedBy_ = this;
+        child->ListedAt_ = index;
+    } else {
+        child->Rare_->ListedIn.emplace_back(this, index);
+    }
 }
 
 void TCustomSqlStatement::ClearChildNodes() {
-    if (!ChildNodes_) return;
-    for (TKxVisitedAbs* item : ChildNodes_->Items) {
-        auto* child = static_cast<TCustomSqlStatement*>(item);
+    for (TCustomSqlStatement* child : Children_) {
         if (child == nullptr) continue;
-        auto& listed = child->Rare_->ListedIn;
-        listed.erase(std::remove_if(listed.begin(), listed.end(),
-                                    [this](const auto& entry) { return entry.first == this; }),
-                     listed.end());
+        TRarelyUsed* rare = child->Rare_.get();
+        if (rare != nullptr) {
+            auto& listed = rare->ListedIn;
+            listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                        [this](const auto& entry) { return entry.first == this; }),
+                         listed.end());
+        }
+        if (child->ListedBy_ != this) continue;
+        // A further listing moves up into the first place.
+        child->ListedBy_ = nullptr;
+        if (rare != nullptr && !rare->ListedIn.empty()) {
+            std::tie(child->ListedBy_, child->ListedAt_) = rare->ListedIn.front();
+            rare->ListedIn.erase(rare->ListedIn.begin());
+        }
     }
-    ChildNodes_->Clear();
+    Children_.clear();
 }
 
 void TCustomSqlStatement::unlistFromParents() {
+    if (ListedBy_ != nullptr)
+        ListedBy_->Children_[static_cast<std::size_t>(ListedAt_)] = nullptr;
+    ListedBy_ = nullptr;
     if (!Rare_) return;
     for (const auto& [parent, index] : Rare_->ListedIn)
-        parent->ChildNodes_->Items[static_cast<std::size_t>(index)] = nullptr;
+        parent->Children_[static_cast<std::size_t>(index)] = nullptr;
     Rare_->ListedIn.clear();
 }
 
@@ -582,9 +603,9 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
                top->SqlStatementType == sstMssqlAlterTrigger;
     };
     bool found = false;
-    TKxTableList* tables = getTables();
-    for (int i = 0; i < tables->Count() && !found; ++i) {
-        TKxTable* table = tables->GetTable(i);
+    // A statement without tables makes no empty list by being asked.
+    for (int i = 0; Tables_ && i < Tables_->Count() && !found; ++i) {
+        TKxTable* table = Tables_->GetTable(i);
         if (table->TableType == lttAttr) {
             TSourceToken* name = table->TableNameToken();
             if (name == nullptr) continue;

@@ -497,6 +497,8 @@ public:
     /// its place (indexes of the others stay), and a statement freed before the statements it
     /// lists forgets them: the list never holds a freed object.
     const TKx_List* getChildNodes();
+    /// The same statements, without making a list node.
+    const std::vector<TCustomSqlStatement*>& ChildStatements() const { return Children_; }
     /// Lists `child` among the child nodes, once (nothing for itself or nullptr).
     void AddChildNode(TCustomSqlStatement* child);
     /// Empties the child-node list; the statements it held are not freed.
@@ -838,17 +840,18 @@ public:
     /// Results of InspectDBObject; owned.
     std::vector<std::unique_ptr<TKxInspectDBObj>> InspectedDBObjs;
 
-    /// Makes ParserFactory, Parser and PlsqlParser on the first call and hands the parser the
-    /// handlers set so far. A parse calls it; a statement that is never parsed (the statements
-    /// the output check splits, say) never makes its parsers.
+    /// Makes Parser on the first call and hands it the handlers set so far. A parse calls it;
+    /// a statement that is never parsed (the statements the output check splits, say) never
+    /// makes its parser.
     void makeParsers();
-    /// The factory of the statement's dialect; nullptr for a dialect without front end, and
-    /// until makeParsers.
-    std::unique_ptr<TKxParserFactory> ParserFactory;
+    /// Makes PlsqlParser on the first call (Oracle only; a PL/SQL unit's parse calls it, so the
+    /// statements nested in a unit carry none); the parser, nullptr for the other dialects.
+    TKxCustomParser* makePlsqlParser();
     /// The statement's own grammar parser; nullptr while the dialect has no grammar (a parse
     /// then records an error and the statement stays unparsed).
     std::unique_ptr<TKxCustomParser> Parser;
-    /// Oracle's PL/SQL parser; nullptr for the other dialects.
+    /// Oracle's PL/SQL parser, made by makePlsqlParser; nullptr until then and for the other
+    /// dialects.
     std::unique_ptr<TKxCustomParser> PlsqlParser;
     /// Whether makeParsers ran.
     bool ParsersMade_ = false;
@@ -946,7 +949,12 @@ private:
     /// Made by the first search: a statement that is never bound never searches.
     TMadeOnUse<TTableNameIndex> TableNames_;
 
-    std::unique_ptr<TKx_List> ChildNodes_;
+    /// The child-node statements (see getChildNodes), nullptr where one was freed.
+    std::vector<TCustomSqlStatement*> Children_;
+    /// The first statement whose child-node list holds this one, and where; a nested statement
+    /// is listed by one statement, so the others go among the rarely used members.
+    TCustomSqlStatement* ListedBy_ = nullptr;
+    int32_t ListedAt_ = 0;
     /// Takes this statement out of every child-node list that holds it.
     void unlistFromParents();
     std::unique_ptr<TKxFieldList> Fields_;
@@ -969,9 +977,11 @@ private:
             ViewTokens, TriggerTokens, SequenceTokens, PackageTokens;
         /// The metadata answers (see tableHasColumn), on the outermost statement.
         std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers;
-        /// Where this statement stands in other statements' child-node lists: (statement,
-        /// index).
+        /// Where this statement stands in the child-node lists of statements after ListedBy_:
+        /// (statement, index).
         std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn;
+        /// The list node getChildNodes gives, refreshed by each call.
+        std::unique_ptr<TKx_List> ChildList;
         /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list,
         /// in script order.
         std::vector<TSourceToken*> PassedOverTokens;

@@ -105,24 +105,35 @@ void TCustomSqlStatement::makeParsers() {
     // A dialect without a front end (or without a grammar yet) leaves the statement without a
     // parser: its parse then records an error instead of running.
     try {
-        ParserFactory = std::make_unique<TKxParserFactory>(DBVendor);
-        Parser.reset(ParserFactory->CreateYaccInstance());
-        if (DBVendor == DbVOracle) PlsqlParser.reset(ParserFactory->CreateYaccPlSQLInstance());
+        Parser.reset(TKxParserFactory(DBVendor).CreateYaccInstance());
     } catch (const EKxError&) {
-        ParserFactory.reset();
     }
-    auto handler = [this](TSyntaxParseError kind, const WideString& message,
-                          const WideString& tokenText, int line, int column) {
+    if (!Parser) return;
+    Parser->OnParseErrorMessage = [this](TSyntaxParseError kind, const WideString& message,
+                                         const WideString& tokenText, int line, int column) {
         return ParseErrorMessageHandle(kind, message, tokenText, line, column);
     };
-    if (PlsqlParser) PlsqlParser->OnParseErrorMessage = handler;
-    if (!Parser) return;
-    Parser->OnParseErrorMessage = handler;
     // The handlers given before the parser existed.
     if (OnParserTokenEvent()) Parser->SetOnParserTokenEvent(OnParserTokenEvent());
     if (OnParserTokenError()) Parser->SetOnParserTokenError(OnParserTokenError());
     if (OnBindVar()) Parser->SetOnBindVar(OnBindVar());
     if (OnSqlVar()) Parser->SetOnSqlVar(OnSqlVar());
+}
+
+TKxCustomParser* TCustomSqlStatement::makePlsqlParser() {
+    if (PlsqlParser || DBVendor != DbVOracle) return PlsqlParser.get();
+    try {
+        PlsqlParser.reset(TKxParserFactory(DBVendor).CreateYaccPlSQLInstance());
+    } catch (const EKxError&) {
+    }
+    if (PlsqlParser)
+        PlsqlParser->OnParseErrorMessage = [this](TSyntaxParseError kind,
+                                                  const WideString& message,
+                                                  const WideString& tokenText, int line,
+                                                  int column) {
+            return ParseErrorMessageHandle(kind, message, tokenText, line, column);
+        };
+    return PlsqlParser.get();
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -355,6 +366,8 @@ int TCustomSqlStatement::DoCheckSyntax() {
         if (tokens->Count() == 0) return -1;
         if (!Parser)
             throw EKxError("No grammar parser for the dialect " + ToUtf8(WideString(DbVendorStr[DBVendor])));
+        // The parse appends its end token; the list keeps no room beyond it.
+        tokens->ReserveExactly(tokens->Count() + 1);
         Parser->sourceTokens = tokens;
         Parser->SetTempSourceTokenList(getTempSourceTokenList());
         Parser->nextIndex = 0;
@@ -362,7 +375,7 @@ int TCustomSqlStatement::DoCheckSyntax() {
         Parser->vendor = DBVendor;
         getyaccobj()->Clear();
         Root = nullptr;
-        getParams()->Clear();
+        if (Params_) Params_->Clear();
         const int r = Parser->yyparse();
         result = r;
         if (r == 0 && GetAncestorStmt()->GetErrorCount() == 0) {

@@ -1,7 +1,8 @@
 // The script-level PL/SQL unit statement (see the header).
 #include "dialects/oracle/plsqlunitstmt.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "core/kxyacclib.h"
 #include "core/sourcetoken.h"
@@ -54,22 +55,33 @@ bool isBoundRoot(const TKx_Node* root) {
     }
 }
 
-/// Collects every token a walk offers.
+/// Collects every token a walk offers; `Seal` sorts them for `Offered`. A unit offers each of
+/// its many tokens once or a few times: a sorted array holds them in a fraction of a hash set.
 class TokenSetVisitor : public TKxVisitorAbs {
 public:
-    std::unordered_set<const TSourceToken*> tokens;
     void Execute(TKxVisitedAbs* obj) override {
         TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
+        if (const TSourceToken* t = obj->AsSourceToken()) tokens_.push_back(t);
     }
     // A statement's walk stops before its terminator, which the statement lays out itself.
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            tokens.insert(s->TerminatorToken);
+            tokens_.push_back(s->TerminatorToken);
         // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
         if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) tokens.insert(t);
+            for (TSourceToken* t : table->FrameTokens()) tokens_.push_back(t);
     }
+    void Seal() {
+        std::sort(tokens_.begin(), tokens_.end());
+        tokens_.erase(std::unique(tokens_.begin(), tokens_.end()), tokens_.end());
+        tokens_.shrink_to_fit();
+    }
+    bool Offered(const TSourceToken* t) const {
+        return std::binary_search(tokens_.begin(), tokens_.end(), t);
+    }
+
+private:
+    std::vector<const TSourceToken*> tokens_;
 };
 
 }  // namespace
@@ -81,7 +93,7 @@ TPlsqlStatement::TPlsqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor)
 int TPlsqlStatement::DoCheckSyntax() {
     int result = -1;
     try {
-        makeParsers();
+        makePlsqlParser();
         clear();
         if (!PlsqlParser) {
             SetErrorMessage(spError, u"This syntax is not supported! ", u"", 0, 0);
@@ -140,6 +152,7 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         TokenSetVisitor visitor;
         if (result == 0) root->Iterate(&visitor);
         if (visitor.TooDeep) return -1;
+        visitor.Seal();
         const TSourceToken* end = root->SemicolonToken;
         const TSourceToken* missing = nullptr;
         const TSourceToken* first = nullptr;
@@ -147,7 +160,7 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             const TSourceToken* t = SourceTokenList->GetItem(i);
             if (t->TokenCode == 0) break;
             if (t->IsSolidToken() && first == nullptr) first = t;
-            if (result == 0 && t->IsSolidToken() && visitor.tokens.count(t) == 0) missing = t;
+            if (result == 0 && t->IsSolidToken() && !visitor.Offered(t)) missing = t;
             if (t == end) break;
         }
         if (missing == nullptr && result == 0) {
