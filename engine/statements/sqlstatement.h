@@ -842,7 +842,8 @@ public:
 
     /// Makes Parser on the first call and hands it the handlers set so far. A parse calls it;
     /// a statement that is never parsed (the statements the output check splits, say) never
-    /// makes its parser.
+    /// makes its parser. ParseStatement frees it again when it is done (a script nested in one
+    /// unit would otherwise keep a parser per statement), keeping what it made.
     void makeParsers();
     /// Makes PlsqlParser on the first call (Oracle only; a PL/SQL unit's parse calls it, so the
     /// statements nested in a unit carry none); the parser, nullptr for the other dialects.
@@ -901,6 +902,10 @@ public:
     }
 
 private:
+    /// ParseStatement's work: the syntax check with its retry, then the binding.
+    int parseAndBind(TCustomSqlStatement* owner, bool skipSyntaxCheck);
+    /// Frees Parser; the objects it owns (the end token of the parse) pass to the statement.
+    void releaseParser();
     /// The handlers; nullptr while none was set.
     std::shared_ptr<TStatementEvents> Events_;
     const TStatementEvents& events() const;

@@ -282,6 +282,24 @@ void TCustomSqlStatement::VisitPassedOverTokens(TKxVisitorAbs* visitor) {
 }
 
 int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
+    const int result = parseAndBind(owner, skipSyntaxCheck);
+    releaseParser();
+    return result;
+}
+
+void TCustomSqlStatement::releaseParser() {
+    if (!Parser) return;
+    // What the parse made with the parser as owner (the end token the statement's list now
+    // holds) lives as long as the statement.
+    if (const std::vector<TKxComponent*>* made = Parser->Children()) {
+        const std::vector<TKxComponent*> adopted = *made;
+        for (TKxComponent* object : adopted) InsertComponent(object);
+    }
+    Parser.reset();
+    ParsersMade_ = false;
+}
+
+int TCustomSqlStatement::parseAndBind(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
     Parsed = false;
     if (Rare_) Rare_->PassedOverTokens.clear();
     bool tailFromRefusal = false;  // the retry kept a part of the tail that the grammar read

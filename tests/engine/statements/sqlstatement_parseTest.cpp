@@ -10,6 +10,7 @@
 #include "nodes/kxexpression.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
@@ -95,9 +96,11 @@ TEST(StatementParse, RawTextIsTokenizedAndAFailureIsRecorded) {
     TCustomSqlStatement s(DbVMssql);
     s.SetRawSqlText(u"select a from t");
     TCustomSqlStatement owner(DbVMssql);
+    const TKxFrontEnd* frontEnd = TKxParserFactory::FindFrontEnd(DbVMssql);
+    const bool hasGrammar = frontEnd != nullptr && frontEnd->CreateParser;
     const int r = s.ParseStatement(&owner, false);
     EXPECT_GT(s.getmysourcetokenlist()->Count(), 0);
-    if (s.Parser == nullptr) {
+    if (!hasGrammar) {
         EXPECT_NE(r, 0);
         ASSERT_EQ(s.GetErrorCount(), 1);
         EXPECT_EQ(ToUtf8(s.SyntaxErrors[0].errorstr), "fatal error 100090");
@@ -106,6 +109,26 @@ TEST(StatementParse, RawTextIsTokenizedAndAFailureIsRecorded) {
     }
     // Unparsed with a raw text: its description is that text.
     EXPECT_EQ(ToUtf8(s.GetSqlDesc()), "select a from t");
+}
+
+// A parse frees the statement's grammar parser but not what the parse made with it: the end token
+// it appended stays readable in the statement's list, and a second parse makes a parser again.
+TEST(StatementParse, TheParserGoesAfterTheParseItsEndTokenStays) {
+    Tokens t("select a from t where b = 1");
+    TSelectSqlStatement s(DbVMssql);
+    t.give(s, 0);
+    const int given = s.SourceTokenList->Count();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(s.ParseStatement(nullptr, false), 0);
+        EXPECT_TRUE(s.Parsed);
+        EXPECT_EQ(s.Parser, nullptr);
+        ASSERT_GT(s.SourceTokenList->Count(), given);
+        const TSourceToken* end = s.SourceTokenList->GetItem(s.SourceTokenList->Count() - 1);
+        EXPECT_EQ(end->TokenCode, 0);
+        EXPECT_EQ(ToUtf8(end->AsText), "");
+        EXPECT_EQ(ToUtf8(s.GetTextFromParseTree()), "select a from t where b = 1\r\n");
+    }
 }
 
 TEST(StatementParse, SmallStatementsParseWithoutGrammar) {
