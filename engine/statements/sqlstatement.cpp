@@ -430,7 +430,8 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
         field->FieldAttr->ColumnNameToken != nullptr)
         prefix = field->FieldAttr->ObjectNameToken;
     const bool isStar = field->GetfieldAttrName() == u"*";
-    TKxTableList* tables = getTables();
+    // An enclosing statement without tables makes no empty list by being asked.
+    auto tableCount = [this] { return Tables_ ? Tables_->Count() : 0; };
     // The result columns of a derived table or of a WITH entry that the table names.
     auto inResultSet = [&](TKxTable* table, bool flag) {
         if (table->TableType == lttSubquery && table->Subquery != nullptr &&
@@ -456,8 +457,8 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
             break;
         }
     }
-    for (int i = 0; prefix == nullptr && i < tables->Count(); ++i) {
-        TKxTable* table = tables->GetTable(i);
+    for (int i = 0; prefix == nullptr && i < tableCount(); ++i) {
+        TKxTable* table = Tables_->GetTable(i);
         if (isStar) {
             giveFieldToTable(table, field, true);
             linked = true;
@@ -466,7 +467,7 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
             giveFieldToTable(table, field, true);
             linked = true;
             break;
-        } else if (inResultSet(table, tables->Count() == 1)) {
+        } else if (inResultSet(table, tableCount() == 1)) {
             giveFieldToTable(table, field, true);
             linked = true;
             break;
@@ -478,11 +479,11 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
     if (linked || nested) return linked;
     // Where the search started: a lone table (or the one table tried in vain) takes the column;
     // among several it stays unlinked.
-    if (tables->Count() == 1 || failures == 1) {
-        giveFieldToTable(tables->GetTable(0), field, false);
+    if (tableCount() == 1 || failures == 1) {
+        giveFieldToTable(Tables_->GetTable(0), field, false);
         return true;
     }
-    if (tables->Count() > 1 && !getUnlinkedFields()->Contains(field))
+    if (tableCount() > 1 && !getUnlinkedFields()->Contains(field))
         getUnlinkedFields()->Add(field);
     return false;
 }

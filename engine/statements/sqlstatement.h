@@ -638,6 +638,11 @@ public:
     void SetEvents(std::shared_ptr<TStatementEvents> events);
     /// The statement's handler set; nullptr while no handler was set.
     const std::shared_ptr<TStatementEvents>& GetEvents() const { return Events_; }
+    /// Gives `inner` this statement's table and column token handlers and the outermost
+    /// statement's parser-error handler, as its three setters would. Inner statements without
+    /// handlers of their own share one such set (kept by the outermost statement) instead of a
+    /// copy each.
+    void HandTokenHandlersTo(TCustomSqlStatement* inner);
     /// Reports a column token to the outermost statement's OnFieldToken, once per token however
     /// often it is met; `stmt` is the statement that handled it.
     void ReportFieldToken(TKxComponent* sender, TSourceToken* token, TCustomSqlStatement* stmt);
@@ -987,6 +992,9 @@ private:
         std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn;
         /// The list node getChildNodes gives, refreshed by each call.
         std::unique_ptr<TKx_List> ChildList;
+        /// On the outermost statement: the set HandTokenHandlersTo last made, and the sets it
+        /// took its handlers from (held, so that no other set takes their place).
+        std::shared_ptr<TStatementEvents> HandedSet, HandedTokensFrom, HandedErrorFrom;
         /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list,
         /// in script order.
         std::vector<TSourceToken*> PassedOverTokens;

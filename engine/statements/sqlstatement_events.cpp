@@ -37,6 +37,29 @@ void TCustomSqlStatement::SetEvents(std::shared_ptr<TStatementEvents> events) {
     Parser->SetOnSqlVar(OnSqlVar());
 }
 
+void TCustomSqlStatement::HandTokenHandlersTo(TCustomSqlStatement* inner) {
+    if (inner == nullptr) return;
+    TCustomSqlStatement* top = GetAncestorStmt();
+    if (inner->Events_ != nullptr) {
+        inner->SetOnTableToken(OnTableToken());
+        inner->SetOnFieldToken(OnFieldToken());
+        inner->SetOnParserTokenError(top->OnParserTokenError());
+        return;
+    }
+    auto& rare = *top->Rare_;
+    if (rare.HandedTokensFrom != Events_ || rare.HandedErrorFrom != top->Events_ ||
+        (rare.HandedSet == nullptr && (Events_ != nullptr || top->Events_ != nullptr))) {
+        TStatementEvents made;
+        made.OnTableToken = OnTableToken();
+        made.OnFieldToken = OnFieldToken();
+        made.OnParserTokenError = top->OnParserTokenError();
+        rare.HandedSet = made.any() ? std::make_shared<TStatementEvents>(std::move(made)) : nullptr;
+        rare.HandedTokensFrom = Events_;
+        rare.HandedErrorFrom = top->Events_;
+    }
+    inner->SetEvents(rare.HandedSet);
+}
+
 void TCustomSqlStatement::SetOnFieldToken(TOnFieldTokenEvent handler) {
     setHandler(&TStatementEvents::OnFieldToken, std::move(handler));
 }

@@ -205,9 +205,7 @@ int TKxPlsql_SqlStmt::DoParseStatement(TCustomSqlStatement* owner) {
     // The wrapper ends where its statement does, at the statement's ";": the blank line between
     // statements goes after it.
     TerminatorToken = inner->TerminatorToken;
-    inner->SetOnTableToken(OnTableToken());
-    inner->SetOnFieldToken(OnFieldToken());
-    inner->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError());
+    HandTokenHandlersTo(inner);
     if (inner->NodeTag == T_Plsql_ExecImmeStmt) return inner->DoParseStatement(this);
     // A statement that is its tokens has no grammar to check it against.
     const bool tokensOnly = isTokenOnlyStatement(inner->SqlStatementType) &&

@@ -100,6 +100,8 @@ int TPlsqlStatement::DoCheckSyntax() {
             return GetErrorCount();
         }
         TKxCustomParser* parser = PlsqlParser.get();
+        // The parse appends its end token; the unit's long list keeps no room beyond it.
+        SourceTokenList->ReserveExactly(SourceTokenList->Count() + 1);
         parser->sourceTokens = SourceTokenList.get();
         parser->SetTempSourceTokenList(getTempSourceTokenList());
         parser->nextIndex = 0;
