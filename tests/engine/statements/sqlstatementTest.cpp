@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/tokenscript.h"
@@ -135,3 +136,53 @@ TEST(StatementNames, MetadataHandlerChoosesAmongSeveralTables) {
 }
 
 }  // namespace
+
+// The token handlers a wrapper hands to the statements inside it: those without handlers of
+// their own share one set, which follows the wrapper when its handlers change; a statement with
+// its own keeps them; changing one statement's handlers leaves the others alone.
+TEST(StatementHandlers, HandedHandlersAreSharedAndFollowTheirSource) {
+    std::vector<std::string> fired;
+    TCustomSqlStatement top(DbVOracle);
+    top.SetOnParserTokenError([&](TKxComponent*, TSourceToken*&, int, const WideString&,
+                                  TActionOnParseError&, int&, bool&) { fired.push_back("error"); });
+    TCustomSqlStatement wrapper(DbVOracle);
+    wrapper.OwnerStmt = &top;
+    wrapper.SetOnTableToken(
+        [&](TKxComponent*, TSourceToken*, TCustomSqlStatement*) { fired.push_back("table"); });
+    auto fire = [&](TCustomSqlStatement& s) {
+        fired.clear();
+        TSourceToken* token = nullptr;
+        TActionOnParseError action{};
+        int rollback = 0;
+        bool state = false;
+        if (s.OnTableToken()) s.OnTableToken()(nullptr, nullptr, nullptr);
+        if (s.OnFieldToken()) s.OnFieldToken()(nullptr, nullptr, nullptr);
+        if (s.OnParserTokenError())
+            s.OnParserTokenError()(nullptr, token, 0, u"", action, rollback, state);
+        if (s.OnSqlVar()) {
+            WideString text;
+            s.OnSqlVar()(nullptr, u"v", text);
+        }
+        return fired;
+    };
+    using Names = std::vector<std::string>;
+
+    TCustomSqlStatement a(DbVOracle), b(DbVOracle), own(DbVOracle);
+    own.SetOnSqlVar([&](TKxComponent*, const WideString&, WideString&) { fired.push_back("var"); });
+    for (TCustomSqlStatement* s : {&a, &b, &own}) wrapper.HandTokenHandlersTo(s);
+    EXPECT_EQ(a.GetEvents(), b.GetEvents());
+    EXPECT_NE(own.GetEvents(), a.GetEvents());
+    EXPECT_EQ(fire(a), (Names{"table", "error"}));
+    EXPECT_EQ(fire(own), (Names{"table", "error", "var"}));
+
+    wrapper.SetOnFieldToken(
+        [&](TKxComponent*, TSourceToken*, TCustomSqlStatement*) { fired.push_back("field"); });
+    TCustomSqlStatement c(DbVOracle);
+    wrapper.HandTokenHandlersTo(&c);
+    EXPECT_EQ(fire(c), (Names{"table", "field", "error"}));
+    EXPECT_EQ(fire(a), (Names{"table", "error"}));
+
+    a.SetOnSqlVar([&](TKxComponent*, const WideString&, WideString&) { fired.push_back("var"); });
+    EXPECT_EQ(fire(a), (Names{"table", "error", "var"}));
+    EXPECT_EQ(fire(b), (Names{"table", "error"}));
+}
