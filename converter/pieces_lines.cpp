@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "core/kxlrdriver.h"
@@ -15,12 +16,15 @@ namespace {
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 /// A line after which a statement may end in the dialect: ";" at its end, a GO line, a "/"
-/// line, or a DB2 or MySQL routine delimiter at its end. Lines inside comments or literals are
-/// found too: the runs tell them apart.
-bool mayEndStatement(const WideString& line, TDbVendor vendor) {
+/// line, or a DB2 or MySQL routine delimiter at its end (`delimiters`: those the script's
+/// DELIMITER lines set); with `unterminated`, any line in T-SQL, whose statements need no
+/// terminator. Lines inside comments or literals are found too: the runs tell them apart.
+bool mayEndStatement(const WideString& line, TDbVendor vendor,
+                     const std::vector<WideString>& delimiters, bool unterminated) {
     std::size_t end = line.size();
     while (end > 0 && isBlank(line[end - 1])) --end;
     if (end == 0) return false;
+    if (unterminated && (vendor == DbVMssql || vendor == DbVGeneric)) return true;
     const std::u16string_view text(line.data(), end);
     if (text.back() == u';') return true;
     std::size_t start = 0;
@@ -35,7 +39,9 @@ bool mayEndStatement(const WideString& line, TDbVendor vendor) {
         case DbVDB2:
             return text.back() == u'@';
         case DbVMysql:
-            return text.ends_with(u"$$") || text.ends_with(u"//");
+            return text.ends_with(u"$$") || text.ends_with(u"//") ||
+                   std::any_of(delimiters.begin(), delimiters.end(),
+                               [&](const WideString& d) { return text.ends_with(d); });
         default:
             return false;
     }
@@ -48,6 +54,20 @@ bool mayBeginStatement(const WideString& line) {
     return (c < 128 && std::isalpha(static_cast<unsigned char>(c))) || c == u'_' || c == u'(';
 }
 
+/// The line's text after a leading "DELIMITER " (letter case aside), or nothing.
+std::optional<std::u16string_view> afterDelimiterWord(const WideString& line) {
+    std::size_t start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    const std::u16string_view rest = std::u16string_view(line).substr(start);
+    static constexpr std::u16string_view kDelimiter = u"DELIMITER ";
+    if (rest.size() < kDelimiter.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kDelimiter.size(); ++i)
+        if ((rest[i] < 128 ? std::toupper(static_cast<unsigned char>(rest[i])) : rest[i]) !=
+            kDelimiter[i])
+            return std::nullopt;
+    return rest.substr(kDelimiter.size());
+}
+
 }  // namespace
 
 bool isContextLine(const WideString& line) {
@@ -55,19 +75,30 @@ bool isContextLine(const WideString& line) {
     while (start < line.size() && isBlank(line[start])) ++start;
     const std::u16string_view rest = std::u16string_view(line).substr(start);
     if (rest.empty() || rest.starts_with(u"--")) return true;
-    static constexpr std::u16string_view kDelimiter = u"DELIMITER ";
-    if (rest.size() < kDelimiter.size()) return false;
-    for (std::size_t i = 0; i < kDelimiter.size(); ++i)
-        if ((rest[i] < 128 ? std::toupper(static_cast<unsigned char>(rest[i])) : rest[i]) !=
-            kDelimiter[i])
-            return false;
-    return true;
+    return afterDelimiterWord(line).has_value();
 }
 
-std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor) {
+std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor,
+                                 bool unterminated) {
+    // The delimiters the script's DELIMITER lines set, besides the usual ones.
+    std::vector<WideString> delimiters;
+    if (vendor == DbVMysql) {
+        for (int k = 0; k < script.Count(); ++k) {
+            const std::optional<std::u16string_view> rest = afterDelimiterWord(script[k]);
+            if (!rest) continue;
+            std::size_t begin = 0;
+            while (begin < rest->size() && isBlank((*rest)[begin])) ++begin;
+            std::size_t end = begin;
+            while (end < rest->size() && !isBlank((*rest)[end])) ++end;
+            const WideString d(rest->substr(begin, end - begin));
+            if (!d.empty() && std::find(delimiters.begin(), delimiters.end(), d) == delimiters.end())
+                delimiters.push_back(d);
+        }
+    }
     std::vector<int> lines;
     for (int k = 1; k < script.Count(); ++k)
-        if (mayEndStatement(script[k - 1], vendor) && mayBeginStatement(script[k]))
+        if (mayEndStatement(script[k - 1], vendor, delimiters, unterminated) &&
+            mayBeginStatement(script[k]))
             lines.push_back(k);
     return lines;
 }
@@ -79,10 +110,12 @@ void setUpFacade(TQuorinParser& parser, const TWideStringList& lines) {
     parser.SetSqlText(lines);
 }
 
-bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to) {
+bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to,
+                 const WideString& mysqlDelimiter) {
     // The lines go straight into the facade's text: a list of them handed to SetSqlText would
     // copy every line twice.
     setUpFacade(parser, TWideStringList());
+    parser.MySQLStartDelimiter = mysqlDelimiter;
     parser.SqlText.Reserve(to - from);
     for (int i = from; i < to; ++i) parser.SqlText.Add(script[i]);
     if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0) return false;

@@ -20,8 +20,10 @@ namespace zant::pieces {
 void setUpFacade(TQuorinParser& parser, const TWideStringList& lines);
 
 /// The facade given lines [from, to) of the script, its tokens read and kept for the split;
-/// false when they cannot all be read.
-bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to);
+/// false when they cannot all be read. `mysqlDelimiter`: the MySQL delimiter in force at line
+/// `from` (empty for ";"), which a DELIMITER line far above may have set.
+bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to,
+                 const WideString& mysqlDelimiter = WideString());
 
 /// A line of blanks, of a "--" comment only, or a DELIMITER line of the MySQL client: what
 /// stands right above a statement and may decide how it is read.
@@ -29,8 +31,11 @@ bool isContextLine(const WideString& line);
 
 /// The lines (ascending) that may begin a statement at column 0 right after a line a statement
 /// may end with in the dialect (";" at its end, a GO line, a "/" line, a DB2 or MySQL routine
-/// delimiter). Lines inside comments or literals are found too: the runs tell them apart.
-std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor);
+/// delimiter, a delimiter a DELIMITER line of the script sets; with `unterminated`, any line
+/// of T-SQL, whose statements need no ";"). Lines inside comments or literals are found too:
+/// the runs tell them apart.
+std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor,
+                                 bool unterminated = false);
 
 /// An entry of a run over lines from `lines` on, moved to the script's lines: its line and the
 /// lines its notes name.

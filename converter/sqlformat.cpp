@@ -140,7 +140,42 @@ std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVe
 
 TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
 
+std::size_t unitsOf(const TWideStringList& script) {
+    std::size_t units = 0;
+    for (int i = 0; i < script.Count(); ++i) units += script[i].size() + 1;
+    return units;
+}
+
 }  // namespace
+
+std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
+                                                  TDbVendor dialect, std::size_t pieceUnits) {
+    // Each statement parsed, read by the explorer and freed, as in one run.
+    TKxScriptExplorer explorer;
+    explorer.GenerateXml = false;
+    explorer.CopyTokens = true;
+    bool any = false;
+    const std::optional<pieces::TEntryMerge> entries =
+        VisitStatementsInPieces(script, facadeVendor(dialect), pieceUnits,
+                                [&](TCustomSqlStatement& s) {
+                                    any = true;
+                                    explorer.AnalyzeStmt(&s);
+                                });
+    if (!entries) return std::nullopt;
+    TFormatResult result;
+    result.Lines.SetLineBreak(script.LineBreak());
+    result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
+    if (any) {
+        explorer.FlattenDBList();
+        result.Lines.SetText(explorer.getObjectInfoInList());
+        result.Lines.SetEndsWithLineBreak(true);
+    }
+    if (!entries->empty()) {
+        result.ErrorCount = std::max(entries->count(), 1);
+        result.ErrorMessages = entries->messages();
+    }
+    return result;
+}
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
     if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
@@ -171,6 +206,11 @@ void WriteLines(const TWideStringList& lines, const TTextSink& sink) {
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
     if (format == ofSql)
         if (auto pieces = formatInPieces(script, dialect, nullptr)) return std::move(*pieces);
+    // A long script's object report is read a stretch at a time, so that its memory does not
+    // grow with it.
+    if (format == ofdbobject && unitsOf(script) >= 2 * kXmlPieceUnits)
+        if (auto pieces = ObjectReportInPieces(script, dialect, kXmlPieceUnits))
+            return std::move(*pieces);
     return formatWhole(script, dialect, format);
 }
 
@@ -281,8 +321,7 @@ TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect
         }
         sink(out);
     };
-    std::size_t scriptUnits = 0;
-    for (int i = 0; i < script.Count(); ++i) scriptUnits += script[i].size() + 1;
+    const std::size_t scriptUnits = unitsOf(script);
 
     // A long script is read a stretch at a time, so that its memory does not grow with it.
     std::optional<TFormatResult> result;

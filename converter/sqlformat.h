@@ -52,6 +52,12 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason);
 /// Raises EKxError when the dialect has no front end (check HasFrontEnd first).
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
 
+/// FormatSqlText with ofdbobject over a script read a stretch of about `pieceUnits` UTF-16 units
+/// at a time (FormatSqlText does so for a long script); empty when the script is better read
+/// whole.
+std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
+                                                  TDbVendor dialect, std::size_t pieceUnits);
+
 /// FormatSqlText with ofSql, the text written to `sink` (WriteLines of FormatSqlText's lines: the
 /// same bytes) instead of into Lines, which stay empty. A long script's output is held in UTF-8
 /// until it is written, not as a string for every line.

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "converter/pieces_lines.h"
 #include "converter/sqlformat.h"
 
 namespace zant {
+
+class TCustomSqlStatement;
 
 /// Scripts of at least twice this many UTF-16 units have their XML made a stretch of about
 /// this size at a time.
@@ -22,5 +25,18 @@ inline constexpr std::size_t kXmlPieceUnits = std::size_t{1} << 15;
 std::optional<TFormatResult> WriteXmlInPieces(const TWideStringList& script, TDbVendor vendor,
                                               std::size_t pieceUnits,
                                               const std::function<void(std::string_view)>& sink);
+
+/// What is done with each statement of a script read a stretch at a time.
+using TStatementVisit = std::function<void(TCustomSqlStatement&)>;
+
+/// Each statement of the script parsed as the facade of `vendor` parses it in one run and
+/// handed to `visit`, in the script's order, then freed, while only a stretch of about
+/// `pieceUnits` UTF-16 units is read at a time; the entries as that run keeps them. Empty when
+/// the script is better read whole (as WriteXmlInPieces); statements may have been visited by
+/// then.
+std::optional<pieces::TEntryMerge> VisitStatementsInPieces(const TWideStringList& script,
+                                                           TDbVendor vendor,
+                                                           std::size_t pieceUnits,
+                                                           const TStatementVisit& visit);
 
 }  // namespace zant

@@ -410,9 +410,14 @@ public:
     /// Splits the script and parses its statements one at a time, handing each with its place
     /// to `each` (`last` for the script's last statement) before it is freed; the entries of
     /// the split and the statements are the facade's, counted from zero. false when the split
-    /// failed.
+    /// failed. Without `parse`, the statements are handed on as the split made them.
     bool ForEachParsedStatement(
-        const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool last)>& each);
+        const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool last)>& each,
+        bool parse = true);
+    /// MySQL: the delimiter in force where line `line` (1-based) of the text read begins, as
+    /// the splitter read the DELIMITER lines above it; empty for ";". The text's start carries
+    /// MySQLStartDelimiter.
+    WideString MySQLDelimiterAtLine(int line);
     /// ppv4 with fmt when it is an HTML format, else ofhtml; FormattedSqlText as one text.
     WideString ToHtml(TOutputFmt fmt);
     /// ppv4 with fmt when it is an RTF format, else ofrtf; FormattedSqlText as one text.

@@ -309,4 +309,19 @@ WideString TCustomQuorinParser::mysqlDelimiterInForce(const TSourceTokenList* li
     return MySQLDelimiterScanned_;
 }
 
+WideString TCustomQuorinParser::MySQLDelimiterAtLine(int line) {
+    const TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return MySQLStartDelimiter;
+    // The first token on the line or after it: the lines are read in order.
+    int low = 0, high = list->Count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (list->GetItem(mid)->LineNo < line)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return mysqlDelimiterInForce(list, low);
+}
+
 }  // namespace zant

@@ -98,13 +98,15 @@ WideString TCustomQuorinParser::GetXmlText() {
 }
 
 bool TCustomQuorinParser::ForEachParsedStatement(
-    const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool)>& each) {
+    const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool)>& each,
+    bool parse) {
     ErrorCount_ = 0;
     if (GetRawSqlStatements() < 0) return false;
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
         if (s == nullptr) continue;
-        if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
+        if (parse && (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0))
+            CopyErrorMsg(s);
         const TStatementPlace place = placeOf(
             s->GetFirstToken(),
             s->SourceTokenList->Count() > 0 ? s->SourceTokenList->LastSolidToken(true) : nullptr);

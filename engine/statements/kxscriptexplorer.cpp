@@ -115,10 +115,16 @@ TKxScriptExplorer::TKxScriptExplorer(TKxComponent* AOwner)
 TKxScriptExplorer::~TKxScriptExplorer() = default;
 
 TSourceToken* TKxScriptExplorer::makeDefaultToken(const char16_t* text, TSourceToken* parent) {
-    auto* token = new TSourceToken(this);
-    token->AsText = text;
-    token->TokenStatus = tsAddbyHand;
-    token->SetParentObjectToken(kept(parent));
+    // One token for each name and parent: a second one would name the same object, and one
+    // made for every name of the script would stay with the explorer to its end.
+    parent = kept(parent);
+    TSourceToken*& token = MadeUp_[{text, parent}];
+    if (token == nullptr) {
+        token = new TSourceToken(this);
+        token->AsText = text;
+        token->TokenStatus = tsAddbyHand;
+        token->SetParentObjectToken(parent);
+    }
     return token;
 }
 
@@ -153,6 +159,9 @@ void TKxScriptExplorer::recordToken(TKxDBObject* object, TSourceToken* token) {
     if (token == nullptr || token->TokenStatus == tsAddbyHand ||
         token->TokenStatus == tsAddedInTokensInScript)
         return;
+    // Only the XML reads the tokens; copies of them for the report alone would grow with the
+    // script.
+    if (CopyTokens && !GenerateXml) return;
     TSourceToken* copy = kept(token);
     token->TokenStatus = tsAddedInTokensInScript;
     copy->TokenStatus = tsAddedInTokensInScript;

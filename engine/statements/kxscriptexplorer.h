@@ -42,6 +42,8 @@ public:
     bool GenerateXml = true;
     /// When true the objects keep copies of the tokens they name (and of their qualifiers),
     /// owned by the explorer: the caller may free each statement once AnalyzeStmt has read it.
+    /// With GenerateXml false as well, the objects' TokensInScript stay empty (only the XML
+    /// reads them).
     bool CopyTokens = false;
     /// The XML of the tree that AnalyzeScript built.
     WideString DbObjectXml;
@@ -92,6 +94,8 @@ private:
     /// qualifier chain is copied too (one copy per token while its statement is read).
     TSourceToken* kept(TSourceToken* token);
     std::unordered_map<const TSourceToken*, TSourceToken*> Copies_;
+    /// The made-up tokens, by text and parent.
+    std::map<std::pair<const char16_t*, const TSourceToken*>, TSourceToken*> MadeUp_;
     /// Name index of each list, so that a script naming many objects costs no walk per name.
     std::unordered_map<const TKxDBObjectList*, std::map<std::pair<int, WideString>, TKxDBObject*>>
         Index_;

@@ -1,7 +1,7 @@
 // A long script formatted a stretch at a time gives what one run over the whole script gives:
-// the same lines and the same error entries, and the same XML of its tree. Every script of the
-// test data is formatted both ways, cut wherever a stretch may begin (stretches of one line),
-// under a few option sets.
+// the same lines and the same error entries, the same XML of its tree and the same object
+// report. Every script of the test data is formatted both ways, cut wherever a stretch may begin
+// (stretches of one line), under a few option sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,8 +151,8 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
     EXPECT_GT(cut, 0);
 }
 
-TEST_F(Pieces, SameXmlAsOneRun) {
-    int cut = 0;
+TEST_F(Pieces, SameXmlAndObjectReportAsOneRun) {
+    int cut = 0, reported = 0;
     for (const auto& entry : fs::recursive_directory_iterator(ZANT_TEST_DATA)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".sql" ||
             entry.path().generic_string().find("/heavy/") != std::string::npos)
@@ -163,12 +163,17 @@ TEST_F(Pieces, SameXmlAsOneRun) {
         std::string reason;
         if (!HasFrontEnd(dialect, reason)) continue;
         const TWideStringList script = scriptFile(entry.path());
+        if (const std::optional<TFormatResult> objects = ObjectReportInPieces(script, dialect, 1)) {
+            ++reported;
+            EXPECT_EQ(resultText(*objects), resultText(FormatSqlText(script, dialect, ofdbobject)));
+        }
         const std::optional<std::string> pieces = xmlInPieces(script, dialect);
         if (!pieces) continue;
         ++cut;
         EXPECT_EQ(*pieces, xmlWhole(script, dialect));
     }
     EXPECT_GT(cut, 0);
+    EXPECT_GT(reported, 0);
 }
 
 TWideStringList scriptText(const std::string& text) {
@@ -186,6 +191,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         std::string script;
         bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
         std::size_t units = 1;  ///< stretch size
+        bool xmlCut = false;    ///< its XML and object report made in stretches for certain
     };
     std::string manyErrors, manyEntries, splitEntries, lateDefinition, routines, terminator;
     // More entries than a run keeps: stretches are made smaller, and the entries kept are the
@@ -207,6 +213,16 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     // A routine between DELIMITER lines ends at the delimiter, not at the ";" inside it.
     routines = "SELECT 1;\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\nSELECT 1;\nSELECT 2;\n"
                "END ;;\nDELIMITER ;\nSELECT 3;\nSELECT 4;\n";
+    // Delimiters that DELIMITER lines far above their statements set: each stretch reads on
+    // with the one in force where it begins; a DELIMITER line inside a comment sets none.
+    std::string farDelimiter = "DELIMITER $$\n";
+    for (int i = 0; i < 12; ++i)
+        farDelimiter += "SELECT a FROM t" + std::to_string(i) + " WHERE c = ';'$$\n";
+    farDelimiter += "/*\nDELIMITER ;\n*/\nCREATE PROCEDURE p()\nBEGIN\nSELECT 1;\nEND$$\n"
+                    "DELIMITER |\n";
+    for (int i = 0; i < 12; ++i)
+        farDelimiter += "UPDATE t SET a = " + std::to_string(i) + "|\n";
+    farDelimiter += "DELIMITER ;\nSELECT 4;\nSELECT 5;\n";
     // The terminator the options comment sets holds for the whole script.
     terminator = "-- <ScriptOptions statementTerminator=\"@\"/>\nSELECT 1 FROM t@\n"
                  "SELECT 2 FROM t;\nSELECT 3 FROM t@\nSELECT 4 FROM t@\n";
@@ -223,6 +239,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         // script: then it is formatted whole).
         {"late definition", DbVMssql, lateDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
+        {"delimiters set far above", DbVMysql, farDelimiter, false, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
     for (const Case& c : cases) {
@@ -245,11 +262,19 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
-        if (c.cut) {
+        if (c.cut || c.xmlCut) {
             EXPECT_TRUE(xml.has_value());
         }
         if (xml) {
             EXPECT_EQ(*xml, xmlWhole(script, c.dialect));
+        }
+        const std::optional<TFormatResult> objects = ObjectReportInPieces(script, c.dialect, 1);
+        if (c.xmlCut) {
+            EXPECT_TRUE(objects.has_value());
+        }
+        if (objects) {
+            EXPECT_EQ(resultText(*objects),
+                      resultText(FormatSqlText(script, c.dialect, ofdbobject)));
         }
     }
 }
