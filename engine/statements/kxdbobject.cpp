@@ -48,6 +48,17 @@ TKxDBObject::TKxDBObject(TKxComponent* AOwner, TSourceToken* token, TDBObjType k
     ObjectType = kind;
 }
 
+TKxDBObject::TKxDBObject(TKxComponent* AOwner, TSourceToken* token, TDBObjType kind,
+                         bool reportOnly)
+    : TKx_Node(AOwner), ObjectType(kind), ObjectToken(token) {
+    if (!reportOnly) {
+        LinkedObjects = std::make_unique<TKx_List>();
+        TokensInScript = std::make_unique<TSourceTokenList>(false);
+    }
+    if (!reportOnly || kind != ttObjField)
+        ChildDBObjects = std::make_unique<TKxDBObjectList>(false);
+}
+
 TKxDBObject::~TKxDBObject() = default;
 
 void TKxDBObject::SetChildDBObjects(std::unique_ptr<TKxDBObjectList> list) {

@@ -21,6 +21,10 @@ class TKxDBObject : public TKx_Node {
 public:
     explicit TKxDBObject(TKxComponent* AOwner = nullptr);
     TKxDBObject(TKxComponent* AOwner, TSourceToken* token, TDBObjType kind);
+    /// With `reportOnly`, an object the object report alone reads: it has neither
+    /// LinkedObjects nor TokensInScript, and a column no ChildDBObjects (all nullptr), as a
+    /// script can name many thousands of objects.
+    TKxDBObject(TKxComponent* AOwner, TSourceToken* token, TDBObjType kind, bool reportOnly);
     ~TKxDBObject() override;
     const char* ClassName() const override { return "TKxDBObject"; }
 

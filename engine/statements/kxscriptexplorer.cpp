@@ -224,7 +224,8 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
         std::make_pair(static_cast<int>(kind), WideFoldCase(MyTrimQuotedChar(token->AsText, u' ')));
     auto found = index.find(key);
     if (found == index.end()) {
-        auto* object = new TKxDBObject(this, kept(token), kind);
+        // The report alone reads no tokens of the objects and no linked objects.
+        auto* object = new TKxDBObject(this, kept(token), kind, CopyTokens && !GenerateXml);
         list->Add(object);
         index.emplace(key, object);
         recordToken(object, token);

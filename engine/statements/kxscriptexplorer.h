@@ -42,8 +42,8 @@ public:
     bool GenerateXml = true;
     /// When true the objects keep copies of the tokens they name (and of their qualifiers),
     /// owned by the explorer: the caller may free each statement once AnalyzeStmt has read it.
-    /// With GenerateXml false as well, the objects' TokensInScript stay empty (only the XML
-    /// reads them).
+    /// With GenerateXml false as well, the objects are made for the report alone (see
+    /// TKxDBObject): no TokensInScript, no LinkedObjects, no ChildDBObjects of a column.
     bool CopyTokens = false;
     /// The XML of the tree that AnalyzeScript built.
     WideString DbObjectXml;

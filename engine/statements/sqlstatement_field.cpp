@@ -278,7 +278,7 @@ bool TKxField::isValidColumnName(TDbVendor vendor) const {
 }
 
 WideString TKxField::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     if (FieldType == lftColumn) {
         text = tokenText(ColumnNameToken);

@@ -460,7 +460,8 @@ TEST(ScriptExplorerTest, XmlOfTheTree) {
 TEST(ScriptExplorerTest, StatementsFreedOnceReadGiveTheSameTree) {
     // The object report frees each statement once the explorer has read it: the copies of the
     // names it keeps (qualifiers, the database of USE, the names inside a string command) give
-    // the tree, the report and the XML of the statements kept.
+    // the tree, the report and the XML of the statements kept; without the XML (objects made
+    // for the report alone), the same report.
     const char* scripts[] = {
         "use db1\ngo\nselect a from t\nselect x.b, t.c from srv.db2.s.u x, t",
         "exec ('select a from t1 join s.t2 on t1.k = t2.k')\nexec ('select b from t3')\n"
@@ -470,26 +471,31 @@ TEST(ScriptExplorerTest, StatementsFreedOnceReadGiveTheSameTree) {
         "from s.t\ndrop table s.t",
     };
     for (const char* sql : scripts) {
-        SCOPED_TRACE(sql);
         Explored kept(sql);
-        TQuorinParser parser(DbVMssql);
-        TWideStringList lines;
-        lines.SetText(FromUtf8(sql));
-        parser.SetSqlText(lines);
-        TKxScriptExplorer explorer;
-        explorer.CopyTokens = true;
-        ASSERT_TRUE(parser.ForEachParsedStatement(
-            [&](TCustomSqlStatement& s, const TCustomQuorinParser::TStatementPlace&, bool) {
-                explorer.AnalyzeStmt(&s);
-            }));
-        // No statement left to read: the XML of the tree alone.
-        TKxStatementList none(false);
-        explorer.SetSqlStatements(&none);
-        explorer.AnalyzeScript();
-        explorer.FlattenDBList();
-        EXPECT_EQ(ToUtf8(explorer.getObjectInfoInList()),
-                  ToUtf8(kept.explorer.getObjectInfoInList()));
-        EXPECT_EQ(ToUtf8(explorer.DbObjectXml), ToUtf8(kept.explorer.DbObjectXml));
+        for (const bool xml : {true, false}) {
+            SCOPED_TRACE(std::string(sql) + (xml ? ", with XML" : ", report alone"));
+            TQuorinParser parser(DbVMssql);
+            TWideStringList lines;
+            lines.SetText(FromUtf8(sql));
+            parser.SetSqlText(lines);
+            TKxScriptExplorer explorer;
+            explorer.CopyTokens = true;
+            explorer.GenerateXml = xml;
+            ASSERT_TRUE(parser.ForEachParsedStatement(
+                [&](TCustomSqlStatement& s, const TCustomQuorinParser::TStatementPlace&, bool) {
+                    explorer.AnalyzeStmt(&s);
+                }));
+            // No statement left to read: the XML of the tree alone.
+            TKxStatementList none(false);
+            explorer.SetSqlStatements(&none);
+            explorer.AnalyzeScript();
+            explorer.FlattenDBList();
+            EXPECT_EQ(ToUtf8(explorer.getObjectInfoInList()),
+                      ToUtf8(kept.explorer.getObjectInfoInList()));
+            if (xml) {
+                EXPECT_EQ(ToUtf8(explorer.DbObjectXml), ToUtf8(kept.explorer.DbObjectXml));
+            }
+        }
     }
 }
 
