@@ -419,13 +419,14 @@ void TKx_Node::p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter) {
 }
 
 TSourceTokenList* TKx_Node::getp3_aligntokens() {
-    if (!p3_aligntokens) p3_aligntokens = std::make_unique<TSourceTokenList>(false);
-    return p3_aligntokens.get();
+    Side& s = side();
+    if (!s.p3_aligntokens) s.p3_aligntokens = std::make_unique<TSourceTokenList>(false);
+    return s.p3_aligntokens.get();
 }
 
 void TKx_Node::p3_alignsubnode() {
-    if (!p3_aligntokens) return;
-    TSourceTokenList* tokens = p3_aligntokens.get();
+    TSourceTokenList* tokens = p3_aligntokens();
+    if (tokens == nullptr) return;
     if (tokens->Count() > 1) {
         int32_t largest = 0;
         for (int i = 0; i < tokens->Count(); ++i) {

@@ -61,6 +61,69 @@ TKx_Node::TKx_Node(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 // RawTokens and p3_aligntokens only point at their tokens: they go with their storage.
 TKx_Node::~TKx_Node() = default;
 
+TKx_Node::Side::~Side() = default;
+
+TKx_Node::Side& TKx_Node::side() {
+    if (!side_) side_ = std::make_unique<Side>();
+    return *side_;
+}
+
+namespace {
+
+/// The empty text the accessors of an unset text answer.
+const WideString& noText() {
+    static const WideString empty;
+    return empty;
+}
+
+}  // namespace
+
+const WideString& TKx_Node::AssignedText() const {
+    return side_ ? side_->AssignedText : noText();
+}
+
+void TKx_Node::SetAssignedText(const WideString& text) {
+    if (side_ || !text.empty()) side().AssignedText = text;
+}
+
+void TKx_Node::SetSeparatorToken2(TSourceToken* token) {
+    if (side_ || token != nullptr) side().SeparatorToken2 = token;
+}
+
+void TKx_Node::SetCustomPP(TCustomPP* printer) {
+    if (side_ || printer != nullptr) side().CustomPP = printer;
+}
+
+void TKx_Node::SetMyOwner(TKxComponent* value) {
+    if (side_ || value != nullptr) side().MyOwner = value;
+}
+
+void TKx_Node::SetStartPos(int32_t value) {
+    if (side_ || value != -1) side().StartPos = value;
+}
+
+void TKx_Node::SetEndPos(int32_t value) {
+    if (side_ || value != -1) side().EndPos = value;
+}
+
+void TKx_Node::SetPPStartPos(int32_t value) {
+    if (side_ || value != 0) side().PPStartPos = value;
+}
+
+void TKx_Node::SetPPLength(int32_t value) {
+    if (side_ || value != 0) side().PPLength = value;
+}
+
+void TKx_Node::SetNodeDummyTag(int32_t value) {
+    if (side_ || value != 0) side().NodeDummyTag = value;
+}
+
+const WideString& TKx_Node::p3_text() const { return side_ ? side_->p3_text : noText(); }
+
+void TKx_Node::Setp3_text(const WideString& text) {
+    if (side_ || !text.empty()) side().p3_text = text;
+}
+
 void TKx_Node::SetOwnerStmt(TCustomSqlStatement* stmt) {
     OwnerStmt = stmt;
     // Only statements are listed: the list is walked for nested statements, and a grammar node
@@ -83,7 +146,7 @@ WideString TKx_Node::GetAsText() {
 }
 
 WideString TKx_Node::GetAsPrettyText() {
-    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
+    if (TCustomPP* printer = CustomPP()) return printer->GetAsPrettyText();
     return GetAsText();
 }
 
@@ -215,7 +278,7 @@ TKxVisitedAbs* TKx_List::GetItems(int i) const {
 }
 
 WideString TKx_List::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     // A node item whose text is blank is skipped, as if it were not in the list; the list itself
     // is left as it is (asking for a text never changes the tree).
     struct Kept {
@@ -362,7 +425,7 @@ void TKxAsTextVisitor::PreExecute(TKxVisitedAbs* obj) {
     if (node == nullptr) return;
     TKx_Node* current = CurrentNode();
     node->UseTokenText = current != nullptr ? current->UseTokenText : true;
-    if (!node->AssignedText.empty() || takesTextWhole(node)) node->UseTokenText = false;
+    if (!node->AssignedText().empty() || takesTextWhole(node)) node->UseTokenText = false;
     Collecting = node->UseTokenText;
     NodeStack.push_back(node);
 }
@@ -385,9 +448,9 @@ void TKxAsTextVisitor::PostExecute(TKxVisitedAbs* obj) {
         ResultText += DmChars;
         ResultText += node->GetAsText();
         ResultText += DmChars;
-    } else if (!node->AssignedText.empty()) {
+    } else if (const WideString& assigned = node->AssignedText(); !assigned.empty()) {
         if (!ResultText.empty()) ResultText += DmChars;
-        ResultText += node->AssignedText;
+        ResultText += assigned;
     }
 }
 

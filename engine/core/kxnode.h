@@ -119,8 +119,11 @@ public:
     /// The node as a statement; nullptr for every node that is not one.
     virtual TCustomSqlStatement* AsStatement() { return nullptr; }
 
-    // The fields are grouped by size, the one-byte fields first where the base leaves room at
-    // its end: a statement makes a node for every phrase and padding would cost on each.
+    // The fields are grouped by size, the small ones first where the base leaves room at its
+    // end, and the 4 bytes of padding at the end where a subclass's small fields take them: a
+    // statement makes a node for every phrase and padding would cost on each. What few nodes
+    // carry lives in a block of its own (see Side), made on the first write of a value other
+    // than the field's initial one.
 
     /// Scratch flag of the text-building visitor: whether tokens below contribute their text.
     bool UseTokenText = true;
@@ -129,10 +132,13 @@ public:
     TDbVendor DBVendor = DbVMssql;
     /// Scratch of the expression traversal (see ExprParent).
     TKxOpType FlattenConnector = Expr_Unknown;
+    /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
+    TNodeTag NodeTag = T_Invalid;
+    // Scratch of the expression traversal:
+    uint8_t VisitCount = 0;     ///< 0, 1 or 2
+    uint8_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
 
     // Set by grammar actions and statements:
-    /// Free owner reference set by SetMyOwner; not owning; nullptr at creation.
-    TKxComponent* MyOwner = nullptr;
     /// The statement the node belongs to; nullptr at creation.
     TCustomSqlStatement* OwnerStmt = nullptr;
     /// The parser object that built the node; nullptr at creation.
@@ -146,53 +152,60 @@ public:
     /// them. nullptr until such a walk has passed the node.
     TSourceToken* WalkedStart = nullptr;
     TSourceToken* WalkedEnd = nullptr;
-    /// Text given by SetAsText; when not empty it stands for the node's text. Few nodes have one.
-    TSideText AssignedText;
     /// Tokens a grammar or statement collected for this node; made (not owning) by GetRawTokens.
     std::unique_ptr<TSourceTokenList> RawTokens;
     /// As a list item: the separator (normally a comma) written before the node; nullptr if none.
     TSourceToken* SeparatorToken = nullptr;
-    /// Second separator slot: the comma between precision and scale of a data type; list writers
-    /// fall back to it when SeparatorToken is nullptr.
-    TSourceToken* SeparatorToken2 = nullptr;
     /// On a statement's raw root node, the semicolon ending the statement; nullptr if none.
     TSourceToken* SemicolonToken = nullptr;
-    /// The node's printer, made by CreatePP and owned through the owner tree; nullptr if none.
-    TCustomPP* CustomPP = nullptr;
 
     // Scratch of the expression traversal:
     TKx_Node* ExprParent = nullptr;
 
-    // Scratch of the node-level writers (statements use them):
-    TSideText p3_text;
-    /// The writer of p3_text and p3_linewidth; made by p3_outputsql or the first p3_write call
-    /// and kept, so the calls of one text see each other; owned.
-    std::unique_ptr<TKxNodeWriter> p3_writer;
-
     // Set by the layout engine (ppv3):
     /// The node whose p3_subnode laid this node out; nullptr for a root.
     TKx_Node* p3_parent = nullptr;
-    /// Tokens to line up in one column by p3_alignsubnode; made (not owning) by getp3_aligntokens,
-    /// empty between layouts.
-    std::unique_ptr<TSourceTokenList> p3_aligntokens;
+
+private:
+    struct Side;
+    /// The fields few nodes set (see Side); nullptr while all hold their initial values.
+    std::unique_ptr<Side> side_;
+
+public:
     /// The clauses enclosing the node, inherited from the layout parent.
     TKxOwnerLocations p3_ownerlocations;
-
-    /// Plain values kept for the code that sets them.
-    int32_t StartPos = -1;
-    int32_t EndPos = -1;
-    int32_t PPStartPos = 0;
-    int32_t PPLength = 0;
-    int32_t NodeDummyTag = 0;
-    /// Line width of p3_text (node-level writers).
-    int32_t p3_linewidth = 0;
     /// Layout depth: 1 for a root, the parent's depth + 1 otherwise.
     int32_t p3_depth = 0;
-    /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
-    TNodeTag NodeTag = T_Invalid;
-    // Scratch of the expression traversal:
-    uint8_t VisitCount = 0;     ///< 0, 1 or 2
-    uint8_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
+
+    // The fields kept in the side block, read and written through these accessors.
+
+    /// Text given by SetAsText; when not empty it stands for the node's text. Few nodes have one.
+    const WideString& AssignedText() const;
+    void SetAssignedText(const WideString& text);
+    /// Second separator slot: the comma between precision and scale of a data type; list writers
+    /// fall back to it when SeparatorToken is nullptr.
+    TSourceToken* SeparatorToken2() const { return side_ ? side_->SeparatorToken2 : nullptr; }
+    void SetSeparatorToken2(TSourceToken* token);
+    /// The node's printer, made by CreatePP and owned through the owner tree; nullptr if none.
+    TCustomPP* CustomPP() const { return side_ ? side_->CustomPP : nullptr; }
+    void SetCustomPP(TCustomPP* printer);
+    /// Free owner reference set by SetMyOwner; not owning; nullptr at creation.
+    TKxComponent* MyOwner() const { return side_ ? side_->MyOwner : nullptr; }
+    /// Plain values kept for the code that sets them.
+    int32_t StartPos() const { return side_ ? side_->StartPos : -1; }
+    int32_t EndPos() const { return side_ ? side_->EndPos : -1; }
+    int32_t PPStartPos() const { return side_ ? side_->PPStartPos : 0; }
+    int32_t PPLength() const { return side_ ? side_->PPLength : 0; }
+    int32_t NodeDummyTag() const { return side_ ? side_->NodeDummyTag : 0; }
+    /// Scratch of the node-level writers: their text and the width of its last line.
+    const WideString& p3_text() const;
+    void Setp3_text(const WideString& text);
+    int32_t p3_linewidth() const { return side_ ? side_->p3_linewidth : 0; }
+    /// Tokens to line up in one column by p3_alignsubnode; nullptr until getp3_aligntokens made
+    /// the list (not owning), empty between layouts.
+    TSourceTokenList* p3_aligntokens() const {
+        return side_ ? side_->p3_aligntokens.get() : nullptr;
+    }
 
     // Setters.
     void setStartToken(TSourceToken* token) { StartToken = token; }
@@ -200,14 +213,14 @@ public:
     /// Sets OwnerStmt; when this node is itself a statement, a given statement also lists it
     /// among its child nodes (its nested statements).
     void SetOwnerStmt(TCustomSqlStatement* stmt);
-    void SetMyOwner(TKxComponent* value) { MyOwner = value; }
+    void SetMyOwner(TKxComponent* value);
     void SetOwnerParser(TKxComponent* value) { OwnerParser = value; }
     void SetDBVendor(TDbVendor value) { DBVendor = value; }
-    void SetStartPos(int32_t value) { StartPos = value; }
-    void SetEndPos(int32_t value) { EndPos = value; }
-    void SetPPStartPos(int32_t value) { PPStartPos = value; }
-    void SetPPLength(int32_t value) { PPLength = value; }
-    void SetNodeDummyTag(int32_t value) { NodeDummyTag = value; }
+    void SetStartPos(int32_t value);
+    void SetEndPos(int32_t value);
+    void SetPPStartPos(int32_t value);
+    void SetPPLength(int32_t value);
+    void SetNodeDummyTag(int32_t value);
     /// RawTokens, made empty and not owning on first use.
     TSourceTokenList* GetRawTokens();
 
@@ -216,7 +229,7 @@ public:
     /// `format`; the other three parameters are not used. Nothing happens without a start or
     /// an end token.
     virtual void p3_outputsql(TOutputFmt format, bool = false, bool = false, int32_t = 0);
-    const WideString& p3_gettext() const { return p3_text; }
+    const WideString& p3_gettext() const { return p3_text(); }
     void p3_writelinebreak(int32_t n, TOutputFmt format);
     void p3_writespace(int32_t n, TOutputFmt format, bool atLineStart);
     void p3_writestring(const WideString& text, int32_t length, bool lineBreak, TOutputFmt format,
@@ -225,8 +238,11 @@ public:
     void p3_writetokeninhtml(TSourceToken* token, TOutputFmt format);
     void p3_writetokeninrtf(TSourceToken* token, TOutputFmt format);
     static bool p3_isbreakable(TSourceToken* token);
-    /// The writer over p3_text, made on first use.
+    /// The writer over p3_text, made on first use and kept, so the calls of one text see each
+    /// other.
     TKxNodeWriter& p3_getwriter();
+    /// Drops the writer: a new text remembers nothing of the last one.
+    void p3_resetwriter();
 
     // Text forms.
     /// Makes the node's printer (CustomPP); base: nothing.
@@ -234,7 +250,7 @@ public:
     /// Plain SQL: the text TKxAsTextVisitor collects over the node's Iterate.
     virtual WideString GetAsText();
     /// Stores AssignedText.
-    virtual void SetAsText(const WideString& text) { AssignedText = text; }
+    virtual void SetAsText(const WideString& text) { SetAssignedText(text); }
     /// CustomPP's pretty text when a printer is set, else GetAsText.
     virtual WideString GetAsPrettyText();
     /// The tree XML of TKxParseTree2XMLVisitor with this node as root.
@@ -312,6 +328,28 @@ public:
 private:
     /// The column of the node's start token counted back to anchorToken.
     int32_t columnFromAnchor(TSourceToken* anchorToken);
+
+    /// The fields few nodes set: a statement's writer text, a printer, an assigned text, a
+    /// second separator, the plain values. Made by side() on the first write that is not the
+    /// initial value; owned.
+    struct Side {
+        WideString AssignedText;
+        WideString p3_text;
+        /// The writer of p3_text and p3_linewidth; made by p3_getwriter; owned.
+        std::unique_ptr<TKxNodeWriter> p3_writer;
+        std::unique_ptr<TSourceTokenList> p3_aligntokens;
+        TSourceToken* SeparatorToken2 = nullptr;
+        TCustomPP* CustomPP = nullptr;
+        TKxComponent* MyOwner = nullptr;
+        int32_t StartPos = -1;
+        int32_t EndPos = -1;
+        int32_t PPStartPos = 0;
+        int32_t PPLength = 0;
+        int32_t NodeDummyTag = 0;
+        int32_t p3_linewidth = 0;
+        ~Side();
+    };
+    Side& side();
 };
 
 /// TKx_List – an ordered sequence of nodes and tokens; NodeTag T_List. Does not own its items.

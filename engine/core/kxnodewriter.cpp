@@ -828,18 +828,23 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
 // The writer members of TKx_Node.
 
 TKxNodeWriter& TKx_Node::p3_getwriter() {
-    if (!p3_writer)
-        p3_writer = std::make_unique<TKxNodeWriter>(
-            p3_text.edit(), p3_linewidth, DBVendor,
+    Side& s = side();
+    if (!s.p3_writer)
+        s.p3_writer = std::make_unique<TKxNodeWriter>(
+            s.p3_text, s.p3_linewidth, DBVendor,
             [this](TSourceToken* token) { return p3_TokenOffset(token, true); });
-    return *p3_writer;
+    return *s.p3_writer;
+}
+
+void TKx_Node::p3_resetwriter() {
+    if (side_) side_->p3_writer.reset();
 }
 
 void TKx_Node::p3_outputsql(TOutputFmt format, bool, bool, int32_t) {
     TSourceToken* start = GetStartToken();
     TSourceToken* end = GetEndToken();
     if (start == nullptr || end == nullptr) return;
-    p3_writer.reset();  // a new text: nothing is remembered from the last one
+    p3_resetwriter();  // a new text: nothing is remembered from the last one
     p3_getwriter().p3_outputsql(start, end, format);
 }
 

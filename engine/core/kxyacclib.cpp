@@ -239,10 +239,19 @@ void TKxCustomParser::initNode(TKx_Node* node, bool reg) {
         getparsetreeobjs()->Add(node);
 }
 
+namespace {
+
+/// Whether yacclcons and yacclappend take `element` into their list: a missing element adds no
+/// item (list writers and walks expect every item to exist), nor a query node under `flag`.
+bool takesElement(TKxVisitedAbs* element, bool flag) {
+    return element != nullptr && !(flag && IsA(asNode(element), T_SelectStmt));
+}
+
+}  // namespace
+
 TKx_List* TKxCustomParser::yacclcons(TKxVisitedAbs* element, TKx_List* list, bool flag) {
     auto* result = yaccmakenode<TKx_List>();
-    // A missing element adds no item: list writers and walks expect every item to exist.
-    if (element != nullptr && !(flag && IsA(asNode(element), T_SelectStmt))) result->Add(element);
+    if (takesElement(element, flag)) result->Add(element);
     if (list != nullptr) {
         for (TKxVisitedAbs* item : list->Items) result->Add(item);
         list->Clear();
@@ -267,7 +276,10 @@ TKx_List* TKxCustomParser::yaccnconc(TKx_List* list1, TKx_List* list2) {
 }
 
 TKx_List* TKxCustomParser::yacclappend(TKx_List* list, TKxVisitedAbs* element, bool flag) {
-    return yaccnconc(list, yaccmakeList1(element, flag));
+    if (list == nullptr) return yaccmakeList1(element, flag);
+    // Appended in place: a one-item list to concatenate would stay behind empty, one per item.
+    if (takesElement(element, flag)) list->Add(element);
+    return list;
 }
 
 TKx_SelectStmt* TKxCustomParser::yaccmakeSetOp(TSelectSetType setType, TSourceToken* operatorToken,

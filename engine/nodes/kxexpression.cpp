@@ -164,6 +164,8 @@ std::vector<TKx_Node*>& TKxCustomExpression::getFlatexprs() {
     return *w.Flatexprs;
 }
 
+std::vector<TKxOpType>& TKxCustomExpression::getFlatexprOps() { return work().FlatexprOps; }
+
 std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcStack() {
     Work& w = work();
     if (!w.lcStack) w.lcStack = std::make_unique<std::vector<TKxVisitedAbs*>>();
@@ -729,8 +731,9 @@ void TKxCustomExpression::flatten() {
             work.push_back({e, true});
             work.push_back({e->lexpr, false});
         } else {
-            FlatexprOps.resize(out.size());
-            if (!FlatexprOps.empty()) FlatexprOps.back() = e->ExprType;
+            std::vector<TKxOpType>& ops = getFlatexprOps();
+            ops.resize(out.size());
+            if (!ops.empty()) ops.back() = e->ExprType;
             work.push_back({e->rexpr, false});
         }
     }
@@ -868,12 +871,12 @@ void TKxCustomExpression::takePartsOf(const TKxCustomExpression& e) {
 
 void TKxCustomExpression::SetAsText(const WideString& text) {
     if (!ParseOnSetAsText) {
-        AssignedText = text;
+        SetAssignedText(text);
         return;
     }
     TKxCustomExpression* e = probe(u"select a from c where " + text, lftAttr, false);
     if (e == nullptr) {
-        AssignedText = text;
+        SetAssignedText(text);
         return;
     }
     takePartsOf(*e);
@@ -881,20 +884,20 @@ void TKxCustomExpression::SetAsText(const WideString& text) {
     if (e->RawTokens)
         for (int i = 0; i < e->RawTokens->Count(); ++i) GetRawTokens()->Add(e->RawTokens->GetItem(i));
     // The tree now stands for the text; an earlier kept text would hide it.
-    AssignedText.clear();
+    SetAssignedText(WideString());
 }
 
 bool TKxCustomExpression::ParseAsText(const WideString& text) {
     TKxCustomExpression* e = probe(u"select " + text + u" from c", lftExpression, true);
     if (e == nullptr) {
-        AssignedText = text;
+        SetAssignedText(text);
         return false;
     }
     takePartsOf(*e);
     if (RawTokens && e->RawTokens)
         for (int i = 0; i < RawTokens->Count() && i < e->RawTokens->Count(); ++i)
             RawTokens->SetItem(i, e->RawTokens->GetItem(i));
-    AssignedText.clear();
+    SetAssignedText(WideString());
     return true;
 }
 

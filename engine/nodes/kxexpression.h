@@ -77,8 +77,6 @@ public:
     TKxCustomExpression* ParentExpr = nullptr;
 
     // Work state (operands collected by flatten and the AND/OR visits, the concatenation layout):
-    /// Connector after each operand collected by flatten.
-    std::vector<TKxOpType> FlatexprOps;
     /// Operand texts read by GetNonLeafAsText; out of line, as only a walk in progress has them.
     TSideText LeftText;
     TSideText RightText;
@@ -88,6 +86,8 @@ public:
 
     // Work lists, made empty on first use.
     std::vector<TKx_Node*>& getFlatexprs();
+    /// Connector after each operand collected by flatten.
+    std::vector<TKxOpType>& getFlatexprOps();
     std::vector<TKxVisitedAbs*>& getlcStack();
     /// Operand/operator list of the concatenation layout (nodes and tokens).
     std::vector<TKxVisitedAbs*>& getlcFlattenStack();
@@ -203,6 +203,7 @@ private:
     /// is made with the first of them.
     struct Work {
         std::unique_ptr<std::vector<TKx_Node*>> Flatexprs;
+        std::vector<TKxOpType> FlatexprOps;
         std::unique_ptr<std::vector<TKxVisitedAbs*>> lcStack;
         std::unique_ptr<std::vector<TKxVisitedAbs*>> lcFlattenStack;
         std::unique_ptr<TKx_List> ChildNodes;

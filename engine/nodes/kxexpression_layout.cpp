@@ -524,7 +524,7 @@ void TKxCustomExpression::p3_alignExprAfterAndOr(TKxOwnerLocation location) {
             TKxCustomExpression* e = aligned(operands[i]);
             if (e == nullptr) continue;
             e->lexpr->SetPPLength(GetPPLength(e->lexpr->GetAsText()));
-            widest = std::max(widest, e->lexpr->PPLength);
+            widest = std::max(widest, e->lexpr->PPLength());
         }
         const bool firstMoves =
             opt.LinefeedsAndOr_options == lfbeforeAndOr &&
@@ -534,7 +534,7 @@ void TKxCustomExpression::p3_alignExprAfterAndOr(TKxOwnerLocation location) {
         for (std::size_t i = operands.size(); i-- > 0;) {
             TKxCustomExpression* e = aligned(operands[i]);
             if (e == nullptr) continue;
-            const int32_t diff = widest - e->lexpr->PPLength;
+            const int32_t diff = widest - e->lexpr->PPLength();
             if (diff > 0) {
                 if (TSourceToken* end = e->lexpr->GetEndToken()) end->pp_spaceafter += diff;
                 if (e->rexpr != nullptr)

@@ -109,7 +109,7 @@ WideString TKxCaseExpression::buildText() {
 }
 
 WideString TKxCaseExpression::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return buildText();
 }
 
@@ -204,7 +204,7 @@ WideString TKxCaseWhen::buildText() {
 }
 
 WideString TKxCaseWhen::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return buildText();
 }
 

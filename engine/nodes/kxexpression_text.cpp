@@ -99,7 +99,7 @@ bool isTwoOperandKind(TKxOpType k) {
 /// expression without assigned text that is not a CASE (CASE writes its own text).
 TKxCustomExpression* plainOperand(TKx_Node* n) {
     TKxCustomExpression* e = asExpr(n);
-    if (e == nullptr || !e->AssignedText.empty()) return nullptr;
+    if (e == nullptr || !e->AssignedText().empty()) return nullptr;
     if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
     return e;
 }
@@ -181,7 +181,7 @@ bool isFailedSubquery(TKx_Node* n) {
 // GetAsText
 
 WideString TKxCustomExpression::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     std::vector<TKxCustomExpression*> operands;
     textOperands(this, operands);
     if (operands.empty()) return textOf(WideString(), false);
@@ -412,7 +412,7 @@ WideString GetLeafAsText(TKx_Node* node) {
     }
     TKxCustomExpression* e = asExpr(node);
     if (e == nullptr) return node->GetAsText();
-    if (!e->AssignedText.empty()) return e->AssignedText;
+    if (!e->AssignedText().empty()) return e->AssignedText();
     switch (e->ExprType) {
         case Expr_Parenthesis:
             return WideString();
@@ -467,7 +467,7 @@ WideString GetNonLeafAsText(TKxCustomExpression* e) {
 }  // namespace
 
 WideString TKxCustomExpression::GetAsText2() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     // The texts go to Text2, a cache of its own: GetAsText keeps answering from the operands.
     getlcStack().clear();
     if (isLeaf()) {

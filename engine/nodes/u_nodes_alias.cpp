@@ -243,7 +243,7 @@ void TKx_AttrList::setDBObjectType(TDBObjType kind) {
 }
 
 WideString TKx_AttrList::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     for (int i = 0; i < Count(); ++i) {
         TKx_Attr* item = Items_[static_cast<std::size_t>(i)];

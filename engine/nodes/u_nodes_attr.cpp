@@ -55,7 +55,6 @@ TSourceToken* makeDefaultToken(TDBObjType kind) {
 
 TKx_Attr::TKx_Attr(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_Attr;
-    AssignedText.clear();
 }
 
 TKx_Attr::~TKx_Attr() = default;
@@ -363,7 +362,7 @@ WideString TKx_Attr::shapeText(bool pretty) const {
 }
 
 WideString TKx_Attr::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     // A resolution that found no part (a shape or part count no rule covers, a name already
     // typed) keeps the written text: a name never vanishes from the rebuilt statement.
     WideString text = AttrStatus >= 0 && hasResolvedPart() ? resolvedText() : shapeText(false);

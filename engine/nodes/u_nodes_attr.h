@@ -28,6 +28,24 @@ public:
     ~TKx_Attr() override;
     const char* ClassName() const override { return "TKx_Attr"; }
 
+    // The small fields first, in the room the node base leaves at its end (a statement makes
+    // one of these for every name it holds).
+    /// The object kind doParse chose for a database object (or SetDBObjType); ttObjUnknown.
+    TDBObjType DBObjType = ttObjUnknown;
+    /// The location given to doParse.
+    TKxOwnerLocation OwnerLocation = elUnknown;
+    /// The name is the name of a called function (set by the function-call walk).
+    bool IsFunctionName = false;
+    /// Copy of the location given to doParse; the location of the field records made there.
+    TKxOwnerLocation FieldLocation = elUnknown;
+    /// The shape; -1 at creation.
+    int32_t AttrType = -1;
+    /// -2 never resolved; -1 resolution failed; 0 resolved; 1 resolved, but the part taken as
+    /// table is no physical table of the statement.
+    int32_t AttrStatus = -2;
+    /// -1 at creation; 1 resolved as a column reference; 2 as a database object.
+    int32_t ResolveKind = -1;
+
     // Set by doParse (resolved parts); nullptr at creation:
     /// The part resolved as table, view, index, function or other object.
     TSourceToken* ObjectNameToken = nullptr;
@@ -57,14 +75,10 @@ public:
     std::unique_ptr<TSourceToken> DefaultSchemaToken;
     std::unique_ptr<TSourceToken> DefaultDatabaseToken;
     std::unique_ptr<TSourceToken> DefaultServerToken;
-    /// The object kind doParse chose for a database object (or SetDBObjType); ttObjUnknown.
-    TDBObjType DBObjType = ttObjUnknown;
     /// The statement given to doParse (a TCustomSqlStatement); nullptr before.
     TKxComponent* ParseOwner = nullptr;
     /// The parent given to doParse (a node, a TKxTable or a TKxField); nullptr before.
     TKxComponent* ParseParent = nullptr;
-    /// The location given to doParse.
-    TKxOwnerLocation OwnerLocation = elUnknown;
 
     // Set by the grammar:
     /// The first name word as written.
@@ -74,22 +88,11 @@ public:
     /// The further name words (tokens); each after the first carries the dot before it as its
     /// SeparatorToken. nullptr when the name has one word.
     TKx_List* NameParts = nullptr;
-    /// The name is the name of a called function (set by the function-call walk).
-    bool IsFunctionName = false;
     /// Shape 0: the separator between FirstNameToken and the first part (".", DB2 ".." or "->").
     TSourceToken* FirstSeparator = nullptr;
     /// The database link written after the name, and the token before it.
     TKx_Node* DbLinkNode = nullptr;
     TSourceToken* DbLinkSeparator = nullptr;
-    /// Copy of the location given to doParse; the location of the field records made there.
-    TKxOwnerLocation FieldLocation = elUnknown;
-    /// The shape; -1 at creation.
-    int32_t AttrType = -1;
-    /// -2 never resolved; -1 resolution failed; 0 resolved; 1 resolved, but the part taken as
-    /// table is no physical table of the statement.
-    int32_t AttrStatus = -2;
-    /// -1 at creation; 1 resolved as a column reference; 2 as a database object.
-    int32_t ResolveKind = -1;
     /// The dots of shapes 2 to 9 and the middle name of shape 8.
     TSourceToken* Separator1 = nullptr;
     TSourceToken* Separator2 = nullptr;

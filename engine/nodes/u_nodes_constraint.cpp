@@ -433,7 +433,7 @@ WideString TKxConstraint::buildText(bool pretty) {
 }
 
 WideString TKxConstraint::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return buildText(false);
 }
 
@@ -828,7 +828,7 @@ TKxConstraintRefClause::TKxConstraintRefClause(TKxComponent* AOwner)
 TKxConstraintRefClause::~TKxConstraintRefClause() = default;
 
 WideString TKxConstraintRefClause::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text = tokenText(_stReferences, false);
     text += DmChars;
     text += nodeText(RefTable, false);

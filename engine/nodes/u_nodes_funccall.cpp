@@ -45,7 +45,7 @@ TSourceToken* separatorBefore(TKxVisitedAbs* item) {
 TSourceToken* walkedSeparator(TKxVisitedAbs* item) {
     if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item))
-        return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2;
+        return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2();
     return nullptr;
 }
 

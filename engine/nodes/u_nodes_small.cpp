@@ -20,7 +20,7 @@ using parsenodes::visit;
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
     if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item))
-        return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2;
+        return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2();
     return nullptr;
 }
 
@@ -154,7 +154,7 @@ std::vector<TKx_TypeName::Piece> TKx_TypeName::pieces() const {
     tok(_stPrecisionSuffix);
     tok(_stPrecisionQualifier, true);
     if (_stScale != nullptr) {
-        tok(SeparatorToken2);
+        tok(SeparatorToken2());
         tok(_stScale);
     }
     tok(_stRightParen);
@@ -204,7 +204,7 @@ WideString TKx_TypeName::buildText(bool pretty) {
 }
 
 WideString TKx_TypeName::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return buildText(false);
 }
 

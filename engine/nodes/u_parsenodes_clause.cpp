@@ -71,7 +71,7 @@ WideString TKx_Const::buildText(bool pretty) {
 }
 
 WideString TKx_Const::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return buildText(false);
 }
 
@@ -139,7 +139,7 @@ void TKx_Const::Iterate(TKxVisitorAbs* visitor) {
 
 TKx_Ident::TKx_Ident(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_Ident;
-    AssignedText.clear();
+    SetAssignedText(WideString());
 }
 
 WideString TKx_Ident::GetAsText() { return tokenText(_stIdent, false); }

@@ -20,22 +20,23 @@ public:
     explicit TKx_Const(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_Const"; }
 
+    // The small fields first, in the room the node base leaves at its end.
     /// The kind of constant (T_Integer, T_String, T_BindV, T_OracleDate, …); T_Invalid (0) at
     /// creation.
     TNodeTag ConstKind = T_Invalid;
-    /// The constant's token; nullptr at creation.
-    TSourceToken* _stConst = nullptr;
-    TKxComponent* PtrSlot1 = nullptr;
     int32_t IntSlot1 = -9999;
     int32_t IntSlot2 = -9999;
     int32_t IntSlot3 = -9999;
     int32_t IntSlot4 = -9999;
+    int32_t IntSlot5 = 0;
+    int32_t IntSlot6 = 0;
+    /// The constant's token; nullptr at creation.
+    TSourceToken* _stConst = nullptr;
+    TKxComponent* PtrSlot1 = nullptr;
     /// INTERVAL, the interval's value and its unit word of a MySQL interval; nullptr otherwise.
     TSourceToken* _stInterval = nullptr;
     TSourceToken* _stIntervalUnit = nullptr;
     TKx_Node* IntervalExpr = nullptr;
-    int32_t IntSlot5 = 0;
-    int32_t IntSlot6 = 0;
     /// The sequence of a DB2 sequence value; nullptr otherwise.
     TKx_Node* SequenceName = nullptr;
     /// Oracle INTERVAL literal: the leading precision and the end field qualifiers (their tokens

@@ -362,7 +362,7 @@ WideString TKx_MssqlOnFileGroupClause::text(bool pretty) {
 }
 
 WideString TKx_MssqlOnFileGroupClause::GetAsText() {
-    return AssignedText.empty() ? text(false) : AssignedText;
+    return AssignedText().empty() ? text(false) : AssignedText();
 }
 
 WideString TKx_MssqlOnFileGroupClause::GetAsPrettyText() { return text(true); }

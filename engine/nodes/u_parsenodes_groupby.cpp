@@ -11,7 +11,7 @@ TKxGroupByItem::TKxGroupByItem(TKxComponent* AOwner) : TKx_Node(AOwner) {
 }
 
 WideString TKxGroupByItem::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text = parsenodes::nodeText(Expression, false);
     if (FurtherNode != nullptr) parsenodes::appendWord(text, FurtherNode->GetAsText());
     if (TrailingToken != nullptr) parsenodes::appendWord(text, TrailingToken->AsText);

@@ -151,14 +151,15 @@ public:
     explicit TKx_ResTarget(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_ResTarget"; }
 
+    // The small fields first, in the room the node base leaves at its end.
+    int32_t IntSlot1 = 0;
+    /// True exactly when the grammar attached AliasClause.
+    bool HasAlias = false;
     /// An alias as a single token; no grammar sets it; a reader that finds it takes its text as
     /// the item's alias.
     TSourceToken* _stName = nullptr;
-    int32_t IntSlot1 = 0;
     /// The item's expression (for a bare column, the one yaccmakeAttrExprFromColId makes).
     TKxCustomExpression* Expression = nullptr;
-    /// True exactly when the grammar attached AliasClause.
-    bool HasAlias = false;
     /// The alias with its own AS token; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
 };

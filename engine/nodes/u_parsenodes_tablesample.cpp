@@ -139,7 +139,7 @@ void TKx_ValueClause::DoParse(TKxComponent* statement) {
 WideString TKx_ValueClause::names() { return NamelistAsPrettyText(TargetNames, false); }
 
 WideString TKx_ValueClause::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     if (ValuesKeyword != nullptr) text = ValuesKeyword->AsText + DmChars;
     if (Rows != nullptr)
@@ -152,7 +152,7 @@ WideString TKx_ValueClause::GetAsText() {
 }
 
 WideString TKx_ValueClause::GetAsPrettyText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text = tokenText(ValuesKeyword, true);
     WideString rows;
     if (Rows != nullptr)
@@ -174,7 +174,7 @@ WideString TKx_ValueClause::GetAsPrettyText() {
 }
 
 WideString TKx_ValueClause::GetAsXmlText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return u"<valueclause>" + escapeXmlText(GetAsText()) + u"</valueclause>";
 }
 

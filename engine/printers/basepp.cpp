@@ -1123,7 +1123,7 @@ int createTreePrinters(TKx_Node* root) {
     int count = 0;
     for (TKx_Node* n : nodes) {
         n->CreatePP();
-        if (n->CustomPP != nullptr) ++count;
+        if (n->CustomPP() != nullptr) ++count;
     }
     return count;
 }
@@ -1139,7 +1139,7 @@ WideString tok(TSourceToken* token) {
 
 WideString node(TKx_Node* n) {
     if (n == nullptr) return {};
-    if (n->CustomPP == nullptr)
+    if (n->CustomPP() == nullptr)
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) {
             WideString written = ownText(s);
             noteNoPrinter(s, written);

@@ -128,7 +128,7 @@ namespace pp {
 /// Makes the node's printer of class `Printer` once; a second call keeps the first printer.
 template <typename Printer>
 void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
+    if (node->CustomPP() == nullptr) node->SetCustomPP(new Printer(node));
 }
 
 /// The own text of a statement or node: its tokens from the first to the last solid one as written,

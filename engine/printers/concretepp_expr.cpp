@@ -30,7 +30,7 @@ const WideString kBlank(1, DmChars);
 /// pretty text comes from a printer of this class (a CASE writes its own pretty text).
 TKxCustomExpression* loopOperand(TKx_Node* n) {
     TKxCustomExpression* e = asExpr(n);
-    if (e == nullptr || dynamic_cast<TKxCustomExpressionPP*>(e->CustomPP) == nullptr)
+    if (e == nullptr || dynamic_cast<TKxCustomExpressionPP*>(e->CustomPP()) == nullptr)
         return nullptr;
     if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
     return e;
@@ -160,7 +160,7 @@ WideString TKxCustomExpressionPP::print(TKxCustomExpression* root) {
             continue;
         }
         stack.pop_back();
-        auto* printer = e == root ? this : static_cast<TKxCustomExpressionPP*>(e->CustomPP);
+        auto* printer = e == root ? this : static_cast<TKxCustomExpressionPP*>(e->CustomPP());
         WideString text = printer->compose(e, operandText);
         if (e == root) return text;
         built[e] = std::move(text);
@@ -295,7 +295,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
     if (e->lexpr != nullptr) {
         if (e->lexpr->NodeTag == T_FuncCall) {
             // The call is printed with this printer's list and condition options.
-            if (auto* call = dynamic_cast<TFmtOptPP*>(e->lexpr->CustomPP)) {
+            if (auto* call = dynamic_cast<TFmtOptPP*>(e->lexpr->CustomPP())) {
                 call->BackupFmtOpt();
                 handDownTo(call);
                 // Restored also when a nesting too deep for the stack stops the print.

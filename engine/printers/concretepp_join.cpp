@@ -101,7 +101,7 @@ WideString prettyText(TKxVisitedAbs* item) {
 
 WideString TKxTable::GetAsPrettyText() {
     return pp::ownPretty(this, [this] {
-        if (!AssignedText.empty()) return WideString(AssignedText);
+        if (!AssignedText().empty()) return WideString(AssignedText());
         WideString text;
         switch (TableType) {
             case lttAttr:

@@ -143,10 +143,10 @@ bool hasFromText(TSelectSqlStatement* s) {
         if (separator == nullptr || !separator->AsText.empty()) return true;
     }
     TKxJoin* join = s->JoinTables->GetItem(0);
-    if (!join->AssignedText.empty() || join->JoinItems->Count() > 0 || join->JoinAlias != nullptr)
+    if (!join->AssignedText().empty() || join->JoinItems->Count() > 0 || join->JoinAlias != nullptr)
         return true;
     TKxTable* table = join->JoinTableType != jttJoin ? join->JoinTable : nullptr;
-    if (table != nullptr && table->AssignedText.empty() && table->TableName.empty() &&
+    if (table != nullptr && table->AssignedText().empty() && table->TableName.empty() &&
         table->TableType == lttSubquery) {
         TSelectSqlStatement* query = table->Subquery;
         if (query != nullptr && query->Parsed && query->rawQuery() != nullptr &&
@@ -184,7 +184,7 @@ bool isAndOr(TKx_Node* condition) {
 
 WideString TKxField::GetAsPrettyText() {
     return pp::ownPretty(this, [this] {
-        if (!AssignedText.empty()) return WideString(AssignedText);
+        if (!AssignedText().empty()) return WideString(AssignedText());
         WideString text;
         if (AssignAliasToken != nullptr)
             text = AssignAliasToken->GetAsPrettyText() + DmChars +
@@ -274,7 +274,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
 
     WideString text = cteAndOpeners(s);
     s->SetPPStartPos(a + b);
-    const int P = s->PPStartPos;
+    const int P = s->PPStartPos();
     const WideString terminator = tok(s->TerminatorToken);
     if (s->ValueClause != nullptr)
         return text + s->ValueClause->GetAsPrettyText() + outerClosers(s) + terminator;
@@ -486,7 +486,7 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
     std::vector<TSelectSqlStatement*> spine;
     TSelectSqlStatement* bottom = top;
     while (bottom != nullptr && bottom->SetOperator != sltNone &&
-           (bottom == top || dynamic_cast<TSelectSqlStatementPP*>(bottom->CustomPP) != nullptr)) {
+           (bottom == top || dynamic_cast<TSelectSqlStatementPP*>(bottom->CustomPP()) != nullptr)) {
         if (bottom != top && !bottom->Parsed) break;
         spine.push_back(bottom);
         bottom = bottom->LeftStmt;

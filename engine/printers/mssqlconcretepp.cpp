@@ -147,7 +147,7 @@ WideString alignedList(const std::vector<TKx_Node*>& nodes,
             pp::placeSeparator(text, sep != nullptr ? pp::tok(sep) : WideString(u","), style,
                                comma);
         }
-        if (n->CustomPP != nullptr) n->CustomPP->AlignWidth = i == 0 ? width : width - a;
+        if (n->CustomPP() != nullptr) n->CustomPP()->AlignWidth = i == 0 ? width : width - a;
         pp::appendAtColumn(text, withoutFinalBreak(n->GetAsPrettyText()));
     }
     return text;

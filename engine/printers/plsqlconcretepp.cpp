@@ -170,7 +170,7 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
     for (int i = 0; i < countOf(params); ++i) {
         TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
-        if (p->CustomPP != nullptr) p->CustomPP->AlignWidth = i == 0 ? w : w - c;
+        if (p->CustomPP() != nullptr) p->CustomPP()->AlignWidth = i == 0 ? w : w - c;
         list += moveLines(pp::node(p), pp::column(list));
         if (i + 1 < countOf(params))
             pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
@@ -259,7 +259,7 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
         for (int i = 0; i < countOf(s->Declarations); ++i) {
             TKx_Node* d = nodeAt(s->Declarations, i);
             if (d == nullptr) continue;
-            if (d->CustomPP != nullptr) d->CustomPP->AlignWidth = w;
+            if (d->CustomPP() != nullptr) d->CustomPP()->AlignWidth = w;
             if (i > 0) endLine(decls);
             decls += pp::node(d);
         }
@@ -357,8 +357,8 @@ WideString TKxPlsql_DeclPP::print(TKxPlsql_Decl* d) {
     for (int i = 0; i < countOf(decls); ++i) {
         TKx_Node* item = nodeAt(decls, i);
         if (item == nullptr) continue;
-        if (isVariable(item) != nullptr && item->CustomPP != nullptr) {
-            item->CustomPP->AlignWidth = first ? w : w - c;
+        if (isVariable(item) != nullptr && item->CustomPP() != nullptr) {
+            item->CustomPP()->AlignWidth = first ? w : w - c;
             first = false;
         }
         items += moveLines(pp::node(item), pp::column(items));

@@ -26,7 +26,7 @@ using namespace plsqlpp;
 using pp::tok;
 
 void TKxPlsql_Trigger::CreatePP() {
-    if (CustomPP == nullptr) CustomPP = new TKxPlsql_TriggerPP(this);
+    if (CustomPP() == nullptr) SetCustomPP(new TKxPlsql_TriggerPP(this));
 }
 
 namespace {
@@ -164,7 +164,7 @@ WideString TKxPlsql_TriggerPP::print(TKxPlsql_Trigger* s) {
         // Without a printer of its own it is written token by token, each in its letter case.
         TCustomSqlStatement* call = s->CallStatement.get();
         WideString body;
-        if (call->CustomPP != nullptr) {
+        if (call->CustomPP() != nullptr) {
             body = call->GetAsPrettyText();
         } else {
             for (int i = 0; i < call->SourceTokenList->Count(); ++i)

@@ -19,18 +19,18 @@ using namespace plsqlpp;
 using pp::tok;
 
 void TKxPlsql_Package::CreatePP() {
-    if (CustomPP == nullptr) CustomPP = new TKxPlsql_PackagePP(this);
+    if (CustomPP() == nullptr) SetCustomPP(new TKxPlsql_PackagePP(this));
 }
 void TKxPlsql_ProcedureSpecStmt::CreatePP() {
-    if (CustomPP == nullptr) CustomPP = new TKxPlsql_ProcedureSpecStmtPP(this);
+    if (CustomPP() == nullptr) SetCustomPP(new TKxPlsql_ProcedureSpecStmtPP(this));
 }
 
 void TPlsqlStatement::CreatePP() {
-    if (CustomPP == nullptr) CustomPP = new TPlsqlStatementPP(this);
+    if (CustomPP() == nullptr) SetCustomPP(new TPlsqlStatementPP(this));
 }
 
 void TSqlplusCmdStatement::CreatePP() {
-    if (CustomPP == nullptr) CustomPP = new TSqlplusCmdStatementPP(this);
+    if (CustomPP() == nullptr) SetCustomPP(new TSqlplusCmdStatementPP(this));
 }
 
 WideString TKxPlsql_PackagePP::print(TKxPlsql_Package* s) {
@@ -104,7 +104,7 @@ WideString TPlsqlStatementPP::print(TPlsqlStatement* s) {
         case sstOracleExecuteImmediate:
         case sstPlsql_TableTypeDef:
         case sstPlsql_VarrayTypeDef:
-            if (s->GetRoot() != nullptr && s->GetRoot()->CustomPP != nullptr)
+            if (s->GetRoot() != nullptr && s->GetRoot()->CustomPP() != nullptr)
                 return s->GetRoot()->GetAsPrettyText();
             break;
         default:

@@ -243,7 +243,7 @@ WideString TDropTableSqlStatement::GetName() const {
 }
 
 WideString TDropTableSqlStatement::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     if (!Parsed || rawDropTable() == nullptr) return TCustomSqlStatement::GetAsText();
     // The walked tokens as they stand in the script, from the first to the last, the blanks
     // between them kept: a text built word by word would double the blanks around the names

@@ -54,7 +54,7 @@ bool isListedVariable(const TSourceToken* token, const std::vector<WideString>& 
 void TKxModifyVarVisitor::Convert() {
     Expression = dynamic_cast<TKxCustomExpression*>(Root);
     if (Expression == nullptr) return;
-    Expression->NodeDummyTag = 0;
+    Expression->SetNodeDummyTag(0);
     VarList = splitNames(VarNames);
     ExprStack.clear();
     Pending_.clear();
@@ -84,7 +84,7 @@ void TKxModifyVarVisitor::PreExecute(TKxVisitedAbs* obj) {
             inner = static_cast<TKxCustomExpression*>(inner)->lexpr;
         if (operand == nullptr || isExprOf(inner, Expr_AND) || isExprOf(inner, Expr_OR))
             continue;
-        operand->NodeDummyTag = mark;
+        operand->SetNodeDummyTag(mark);
         ExprStack.push_back(operand);
     }
 }
@@ -99,9 +99,9 @@ void TKxModifyVarVisitor::Execute(TKxVisitedAbs* obj) {
         } else {
             TKx_Node* top = ExprStack.back();
             const bool paren = isExprOf(top, Expr_Parenthesis);
-            if (top->NodeDummyTag == 1)
+            if (top->NodeDummyTag() == 1)
                 Pending_.emplace_back(top, paren ? u"( 1=1 )" : u"1=1");
-            else if (top->NodeDummyTag == 2)
+            else if (top->NodeDummyTag() == 2)
                 Pending_.emplace_back(top, paren ? u"( 1<>1 )" : u"1<>1");
         }
     }
@@ -129,7 +129,7 @@ void TKxModifyVar2Visitor::Convert() {
     Pending_.clear();
     Blanked_.clear();
     RootEntered_ = false;
-    Expression->NodeDummyTag = 1;
+    Expression->SetNodeDummyTag(1);
     ExprStack.push_back(Expression);
     Root->Iterate(this);
     for (TKx_Node* node : Pending_) node->SetAsText(u"  ");
@@ -144,7 +144,7 @@ void TKxModifyVar2Visitor::PreExecute(TKxVisitedAbs* obj) {
         RootEntered_ = true;
         return;
     }
-    e->NodeDummyTag = 1;
+    e->SetNodeDummyTag(1);
     ExprStack.push_back(e);
 }
 
@@ -160,7 +160,7 @@ bool TKxModifyVar2Visitor::isEmpty(TKx_Node* node) {
 
 void TKxModifyVar2Visitor::blankAndOr(TKxCustomExpression* expression, std::size_t index) {
     for (TKx_Node* operand : {expression->lexpr, expression->rexpr})
-        if (operand != nullptr && operand->NodeDummyTag == 1) blank(operand);
+        if (operand != nullptr && operand->NodeDummyTag() == 1) blank(operand);
     if (expression->OperatorToken != nullptr) expression->OperatorToken->AsText.clear();
     if (index > 0 && isExprOf(ExprStack[index - 1], Expr_Between)) blank(ExprStack[index - 1]);
 }
@@ -192,7 +192,7 @@ void TKxModifyVar2Visitor::PostExecute(TKxVisitedAbs* obj) {
                  (parent->ExprType == Expr_AND || parent->ExprType == Expr_OR))
             blankAndOr(parent, top - 1);
     }
-    e->NodeDummyTag = 0;
+    e->SetNodeDummyTag(0);
     ExprStack.pop_back();
 }
 

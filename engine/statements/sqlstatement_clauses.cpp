@@ -66,7 +66,7 @@ void TKxTopClause::DoParse(TCustomSqlStatement* statement) {
 }
 
 WideString TKxTopClause::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return GetAsPrettyText();
 }
 
@@ -147,7 +147,7 @@ std::vector<TSourceToken*> TKxForUpdate::parts(bool& hasList) {
 
 WideString TKxForUpdate::GetAsPrettyText() {
     if (SourceNode == nullptr) return {};
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     bool hasList = false;
     WideString text;
     for (TSourceToken* t : parts(hasList)) {
@@ -221,7 +221,7 @@ WideString TKxOrderBy::text(bool pretty) {
 }
 
 WideString TKxOrderBy::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     return text(false);
 }
 
@@ -389,7 +389,7 @@ WideString TKxGroupBy::TextWithoutKeyword() { return itemsText(false); }
 WideString TKxGroupBy::PrettyTextWithoutKeyword() { return itemsText(true); }
 
 WideString TKxGroupBy::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString t = u"group by";
     if (GroupModifierToken != nullptr) t += u" " + GroupModifierToken->AsText;
     t += u" " + TextWithoutKeyword();
@@ -500,7 +500,7 @@ bool TCommonTableExpression::searchColumnInResultSet(TCustomSqlStatement* statem
 }
 
 WideString TCommonTableExpression::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString t = nodeText(CteName, false);
     if (CteNameList != nullptr)
         t += tokenText(LeftParen, false) + NamelistAsPrettyText(CteNameList, false) +
@@ -575,7 +575,7 @@ bool TKxCTE::searchColumnInResultSet(TCustomSqlStatement* statement, TKxTable* t
 }
 
 WideString TKxCTE::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString t;
     const int n = CteItems->Count();
     for (int i = 0; i < n; ++i) {

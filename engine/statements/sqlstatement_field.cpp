@@ -258,7 +258,7 @@ bool TKxField::isValidColumnName(TDbVendor vendor) const {
 }
 
 WideString TKxField::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     if (FieldType == lftColumn) {
         text = tokenText(ColumnNameToken);

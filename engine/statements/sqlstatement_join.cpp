@@ -138,7 +138,7 @@ TSourceToken* TKxJoin::parenToken(int i, bool opening) {
 }
 
 WideString TKxJoin::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     for (int i = 0; i < NestLevel; ++i) text += tokenText(parenToken(i, true));
     if (JoinTableType == jttJoin) {
@@ -278,7 +278,7 @@ int TKxJoinItem::lengthOfJoinKeyword() const {
 TSourceToken* TKxJoinItem::onKeywordToken() const { return rawToken(QualNode, 0); }
 
 WideString TKxJoinItem::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     if (JoinItemTableType == jttTable && JoinItemTable != nullptr)
         text = joinKeywordText() + u" " + JoinItemTable->GetAsText();

@@ -25,7 +25,7 @@ void TCustomSqlStatement::p3_PreProcessSourceTokenList(TOutputFmt fmt) {
 }
 
 void TCustomSqlStatement::p3_tolang(TOutputFmt fmt, int32_t number) {
-    p3_text = p4_tolang(p3_text, fmt, gFmtOpt->OutputVarname, number, SqlStatementType);
+    Setp3_text(p4_tolang(p3_text(), fmt, gFmtOpt->OutputVarname, number, SqlStatementType));
 }
 
 void TCustomSqlStatement::p3_writertfhead() {
@@ -41,8 +41,8 @@ void TCustomSqlStatement::p3_outputsql(TOutputFmt fmt, bool isFirst, bool isLast
                                        int32_t number) {
     TSourceTokenList* tokens = SourceTokenList.get();
     if (tokens == nullptr || tokens->Count() == 0) return;
-    p3_writer.reset();  // a new text: nothing is remembered from the last one
-    p3_text.clear();
+    p3_resetwriter();  // a new text: nothing is remembered from the last one
+    Setp3_text(WideString());
     p3_PreProcessSourceTokenList(fmt);
     if (OutputRTFSet.contains(fmt) && isFirst) p3_writertfhead();
 

@@ -240,7 +240,7 @@ std::vector<TSourceToken*> TKxTable::FrameTokens() const {
 }
 
 WideString TKxTable::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     if (!TableName.empty()) {
         text = TablePrefix.empty() ? TableName : TablePrefix + u"." + TableName;

@@ -657,7 +657,7 @@ TKx_TypeName* TKxParserMsaccessSql::typeName(TKxFieldDataType kind, TSourceToken
     t->Set_stTypename(name);
     t->_stLeftParen = open;
     t->_stPrecision = length;
-    t->SeparatorToken2 = comma;
+    t->SetSeparatorToken2(comma);
     t->_stScale = scale;
     t->_stRightParen = close;
     return t;

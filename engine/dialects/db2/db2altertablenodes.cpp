@@ -27,11 +27,11 @@ WideString piecesText(const std::vector<TKxVisitedAbs*>& pieces, bool pretty) {
 }  // namespace
 
 WideString TKx_Db2AlterTableOption::GetAsText() {
-    return AssignedText.empty() ? piecesText(Pieces, false) : AssignedText;
+    return AssignedText().empty() ? piecesText(Pieces, false) : AssignedText();
 }
 
 WideString TKx_Db2AlterTableOption::GetAsPrettyText() {
-    return AssignedText.empty() ? piecesText(Pieces, true) : AssignedText;
+    return AssignedText().empty() ? piecesText(Pieces, true) : AssignedText();
 }
 
 void TKx_Db2AlterTableOption::Iterate(TKxVisitorAbs* visitor) {

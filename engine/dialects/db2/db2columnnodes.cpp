@@ -108,11 +108,11 @@ WideString TKx_Db2GeneratedColumnSpec::text(bool pretty) {
 }
 
 WideString TKx_Db2GeneratedColumnSpec::GetAsText() {
-    return AssignedText.empty() ? text(false) : AssignedText;
+    return AssignedText().empty() ? text(false) : AssignedText();
 }
 
 WideString TKx_Db2GeneratedColumnSpec::GetAsPrettyText() {
-    return AssignedText.empty() ? text(true) : AssignedText;
+    return AssignedText().empty() ? text(true) : AssignedText();
 }
 
 void TKx_Db2GeneratedColumnSpec::Iterate(TKxVisitorAbs* visitor) {
@@ -134,11 +134,11 @@ WideString TKx_Db2CheckConstraintAttributes::text(bool pretty) {
 }
 
 WideString TKx_Db2CheckConstraintAttributes::GetAsText() {
-    return AssignedText.empty() ? text(false) : AssignedText;
+    return AssignedText().empty() ? text(false) : AssignedText();
 }
 
 WideString TKx_Db2CheckConstraintAttributes::GetAsPrettyText() {
-    return AssignedText.empty() ? text(true) : AssignedText;
+    return AssignedText().empty() ? text(true) : AssignedText();
 }
 
 void TKx_Db2CheckConstraintAttributes::Iterate(TKxVisitorAbs* visitor) {
@@ -157,11 +157,11 @@ WideString TKx_Db2ColumnAlteration::text(bool pretty) {
 }
 
 WideString TKx_Db2ColumnAlteration::GetAsText() {
-    return AssignedText.empty() ? text(false) : AssignedText;
+    return AssignedText().empty() ? text(false) : AssignedText();
 }
 
 WideString TKx_Db2ColumnAlteration::GetAsPrettyText() {
-    return AssignedText.empty() ? text(true) : AssignedText;
+    return AssignedText().empty() ? text(true) : AssignedText();
 }
 
 void TKx_Db2ColumnAlteration::Iterate(TKxVisitorAbs* visitor) {

@@ -22,14 +22,14 @@ TKx_DummyNode* dummy(TKxVisitedAbs* entry) { return dynamic_cast<TKx_DummyNode*>
 }  // namespace
 
 WideString TKxDb2ClauseNode::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     walk(nullptr, &text, false);
     return text;
 }
 
 WideString TKxDb2ClauseNode::GetAsPrettyText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString text;
     walk(nullptr, &text, true);
     return text;

@@ -62,7 +62,7 @@ TKx_TypeName* TKxParserdb2Sql::sizedType(TKx_TypeName* type, TKx_DummyNode* leng
     type->_stPrecision = length->Token2;
     if (length->Token4 != nullptr) {
         // DECIMAL(10, 2)
-        type->SeparatorToken2 = length->Token3;
+        type->SetSeparatorToken2(length->Token3);
         type->_stScale = length->Token4;
         type->_stRightParen = length->Token5;
     } else {

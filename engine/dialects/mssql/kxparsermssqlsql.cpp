@@ -802,7 +802,7 @@ TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* n
     t->Set_stTypename(name);
     t->_stLeftParen = open;
     t->_stPrecision = length;
-    t->SeparatorToken2 = comma;
+    t->SetSeparatorToken2(comma);
     t->_stScale = scale;
     t->_stRightParen = close;
     return t;

@@ -418,7 +418,7 @@ void TKx_MssqlCompute::DoParse(TKxComponent* owner) {
 }
 
 WideString TKx_MssqlCompute::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString aggregates;
     if (Aggregates != nullptr)
         for (int i = 0; i < Aggregates->Count(); ++i) {
@@ -518,7 +518,7 @@ int TKx_MssqlComputeClause::DoParse(TKxComponent* statement) {
 }
 
 WideString TKx_MssqlComputeClause::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
+    if (!AssignedText().empty()) return AssignedText();
     WideString out;
     const int n = Computes != nullptr ? Computes->Count() : 0;
     for (int i = 0; i < n; ++i) {

@@ -456,7 +456,7 @@ void TMssqlDummyStmt::BuildSql() { SqlText = tokensJoinedAtDots(solidRawTokens(R
 
 WideString TMssqlDummyStmt::GetAsPrettyText() {
     // A printer made by CreatePP answers instead.
-    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
+    if (CustomPP() != nullptr) return CustomPP()->GetAsPrettyText();
     return tokensJoinedAtDots(solidRawTokens(Root), true);
 }
 

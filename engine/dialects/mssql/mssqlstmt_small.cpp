@@ -22,7 +22,7 @@ void TMssqlWordStatement::BuildSql() { SqlText = wordsJoined(words(), false); }
 
 WideString TMssqlWordStatement::GetAsPrettyText() {
     // A printer made by CreatePP answers instead.
-    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
+    if (CustomPP() != nullptr) return CustomPP()->GetAsPrettyText();
     return Root == nullptr ? WideString() : wordsJoined(words(), true);
 }
 

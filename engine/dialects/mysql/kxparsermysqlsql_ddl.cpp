@@ -456,7 +456,7 @@ TKx_TypeName* TKxParserMySQLSql::typeLength(TKx_TypeName* type, TKx_DummyNode* l
     if (length == nullptr) return type;
     type->_stLeftParen = length->Token1;
     type->_stPrecision = length->Token2;
-    type->SeparatorToken2 = length->Token3;
+    type->SetSeparatorToken2(length->Token3);
     type->_stScale = length->Token4;
     type->_stRightParen = length->Token5;
     return type;

@@ -457,7 +457,7 @@ TKx_TypeName* TKxParserOracleSql::typeName(TKxFieldDataType kind, TSourceToken* 
         if (precisionHolder->Token4 == nullptr) {
             t->_stRightParen = precisionHolder->Token3;
         } else {
-            t->SeparatorToken2 = precisionHolder->Token3;
+            t->SetSeparatorToken2(precisionHolder->Token3);
             t->_stScale = precisionHolder->Token4;
             t->_stRightParen = precisionHolder->Token5;
         }

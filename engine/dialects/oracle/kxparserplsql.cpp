@@ -344,7 +344,7 @@ void TKxParserOraclePlsql::copyArguments(TKx_TypeName* type, TKx_DummyNode* argu
     type->_stLeftParen = arguments->Token1;
     type->_stPrecision = arguments->Token2;
     if (arguments->Token5 != nullptr) {
-        type->SeparatorToken2 = arguments->Token3;
+        type->SetSeparatorToken2(arguments->Token3);
         type->_stScale = arguments->Token4;
         type->_stRightParen = arguments->Token5;
     } else {

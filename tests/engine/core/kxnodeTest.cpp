@@ -83,7 +83,7 @@ TEST(KxNodePretty, UsesThePrinterWhenOneIsSet) {
     PartsNode node;
     node.add(s[0]);
     EXPECT_EQ(show(node.GetAsPrettyText()), "a");
-    node.CustomPP = new FixedPP(&node);
+    node.SetCustomPP(new FixedPP(&node));
     EXPECT_EQ(show(node.GetAsPrettyText()), "pretty");
 }
 
@@ -261,13 +261,56 @@ TEST(KxNodeHelpers, FreshNodeValues) {
     EXPECT_EQ(node.NodeTag, T_Invalid);
     EXPECT_EQ(node.Location, elUnknown);
     EXPECT_EQ(node.DBVendor, DbVMssql);
-    EXPECT_EQ(node.StartPos, -1);
-    EXPECT_EQ(node.EndPos, -1);
+    EXPECT_EQ(node.StartPos(), -1);
+    EXPECT_EQ(node.EndPos(), -1);
     EXPECT_EQ(node.GetRawNode(), &node);
     EXPECT_EQ(node.GetRawTokens()->Count(), 0);
     EXPECT_FALSE(node.GetRawTokens()->OwnsTokens);
     EXPECT_EQ(node.getalignoption(), asStacked);
     EXPECT_EQ(node.getcommaoption(), lfAfterComma);
+}
+
+TEST(KxNodeHelpers, RarelySetValuesReadBackAndReturnToTheirStart) {
+    // These values live out of line; writing a value's start back must be kept once the block
+    // exists (a node whose mark goes 1 then 0 reads 0), whichever value made the block.
+    struct Case {
+        const char* name;
+        void (TKx_Node::*set)(int32_t);
+        int32_t (TKx_Node::*get)() const;
+        int32_t start;
+    };
+    const Case cases[] = {
+        {"StartPos", &TKx_Node::SetStartPos, &TKx_Node::StartPos, -1},
+        {"EndPos", &TKx_Node::SetEndPos, &TKx_Node::EndPos, -1},
+        {"PPStartPos", &TKx_Node::SetPPStartPos, &TKx_Node::PPStartPos, 0},
+        {"PPLength", &TKx_Node::SetPPLength, &TKx_Node::PPLength, 0},
+        {"NodeDummyTag", &TKx_Node::SetNodeDummyTag, &TKx_Node::NodeDummyTag, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKx_Node node;
+        (node.*c.set)(c.start);
+        EXPECT_EQ((node.*c.get)(), c.start);
+        (node.*c.set)(7);
+        EXPECT_EQ((node.*c.get)(), 7);
+        (node.*c.set)(c.start);
+        EXPECT_EQ((node.*c.get)(), c.start);
+        // Another value made the block first.
+        TKx_Node other;
+        other.SetAssignedText(u"x");
+        (other.*c.set)(c.start);
+        EXPECT_EQ((other.*c.get)(), c.start);
+    }
+    Script s(u"a , b");
+    TKx_Node node;
+    node.SetSeparatorToken2(s.find(u","));
+    node.SetAssignedText(u"fixed");
+    EXPECT_EQ(node.SeparatorToken2(), s.find(u","));
+    EXPECT_EQ(show(node.GetAsText()), show(u"fixed"));
+    node.SetSeparatorToken2(nullptr);
+    node.SetAssignedText(WideString());
+    EXPECT_EQ(node.SeparatorToken2(), nullptr);
+    EXPECT_TRUE(node.AssignedText().empty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(NodeWriter, TokenWithCodeZeroEndsTheWalk) {
 
 TEST_F(NodeWriter, NodeWithoutTokensWritesNothing) {
     TKx_Node node;
-    node.p3_text = u"old";
+    node.Setp3_text(u"old");
     node.p3_outputsql(ofSql);
     EXPECT_EQ(node.p3_gettext(), u"old");
 }

@@ -223,7 +223,7 @@ TEST_F(ExprTest, GetAsText2LeavesGetAsTextCurrent) {
     EXPECT_EQ(ToUtf8(e->GetAsText2()), "a + b");
     e->rexpr = leaf(s.find(u"c"));
     EXPECT_EQ(ToUtf8(e->GetAsText()), "a + c");
-    EXPECT_TRUE(e->AssignedText.empty());
+    EXPECT_TRUE(e->AssignedText().empty());
 }
 
 TEST_F(ExprTest, ListConvertersBuildCommaChains) {
@@ -464,7 +464,7 @@ TEST_F(ExprTest, TextOfEachShape) {
     auto* notIn = bin(Expr_NotIn, leaf(s.find(u"e")), nullptr, leaf(s.find(u"f")));
     raw(notIn, {s.find(u"NOT", 10), s.find(u"IN")});
     auto* assigned = bin(Expr_Arithmetic, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
-    assigned->AssignedText = u"fixed";
+    assigned->SetAssignedText(u"fixed");
     struct Case {
         const char* id;
         TKxCustomExpression* expr;
@@ -641,7 +641,7 @@ TEST_F(ExprTest, FlattenersCollectChainOperands) {
 
     andNode->flatten();
     EXPECT_EQ(andNode->getFlatexprs(), (std::vector<TKx_Node*>{a, b, c}));
-    EXPECT_EQ(andNode->FlatexprOps, (std::vector<TKxOpType>{Expr_OR, Expr_AND}));
+    EXPECT_EQ(andNode->getFlatexprOps(), (std::vector<TKxOpType>{Expr_OR, Expr_AND}));
 }
 
 // ---------------------------------------------------------------------------------------------

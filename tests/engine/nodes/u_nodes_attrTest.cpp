@@ -688,8 +688,8 @@ TEST_F(SortList, StackedItemsLineUpTheirSortWords) {
     options().DefaultAlignStype = asStacked;
     options().DefaultCommaOption = lfAfterComma;
     list.p3_linebreak();
-    ASSERT_NE(list.p3_aligntokens, nullptr);
-    EXPECT_EQ(list.p3_aligntokens->Count(), 3);
+    ASSERT_NE(list.p3_aligntokens(), nullptr);
+    EXPECT_EQ(list.p3_aligntokens()->Count(), 3);
     list.p3_alignsubnode();
     const std::string text = layoutText(script.list);
     // Every line has its sort word in the same column.
@@ -711,7 +711,7 @@ TEST_F(SortList, StackedItemsLineUpTheirSortWords) {
     for (auto& item : items) flat.Add(item.get());
     options().DefaultAlignStype = asWrapped;
     flat.p3_linebreak();
-    EXPECT_TRUE(flat.p3_aligntokens == nullptr || flat.p3_aligntokens->Count() == 0);
+    EXPECT_TRUE(flat.p3_aligntokens() == nullptr || flat.p3_aligntokens()->Count() == 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(TypeName, TextForms) {
              t.Set_stTypename(s.find(u"DECIMAL"));
              t._stLeftParen = s.find(u"(");
              t._stPrecision = s.find(u"10");
-             t.SeparatorToken2 = s.find(u",");
+             t.SetSeparatorToken2(s.find(u","));
              t._stScale = s.find(u"2");
              t._stRightParen = s.find(u")");
          },

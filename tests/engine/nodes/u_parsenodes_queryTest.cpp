@@ -105,9 +105,9 @@ TEST(RawQuery, Db2TrailingClauses) {
 
     q->setRead_update_optimize_isolation(list);
     EXPECT_EQ(q->TrailingClauses, list);
-    EXPECT_EQ(fetchFirst->NodeDummyTag, 1);
-    EXPECT_EQ(optimize->NodeDummyTag, 2);
-    EXPECT_EQ(isolation->NodeDummyTag, 3);
+    EXPECT_EQ(fetchFirst->NodeDummyTag(), 1);
+    EXPECT_EQ(optimize->NodeDummyTag(), 2);
+    EXPECT_EQ(isolation->NodeDummyTag(), 3);
     EXPECT_EQ(q->OptimizeForClause, optimize);
     EXPECT_EQ(q->IsolationClause, isolation);
 

@@ -117,8 +117,8 @@ public:
 
 template <typename Printer>
 void replacePrinter(TKx_Node* node) {
-    delete node->CustomPP;
-    node->CustomPP = new Printer(node);
+    delete node->CustomPP();
+    node->SetCustomPP(new Printer(node));
 }
 
 struct SwapsSeen {
@@ -141,8 +141,8 @@ TEST(PrinterAnswers, ASwapIsVisibleToTheCaller) {
         SwapsSeen seen;
         // The script's last token brings the script's final line break.
         EXPECT_EQ(lf(s->GetAsPrettyText()), "SELECT a, b FROM t\n");
-        EXPECT_EQ(s->CustomPP->LastAnswer, paOwnText);
-        EXPECT_TRUE(s->CustomPP->AnsweredAsWritten());
+        EXPECT_EQ(s->CustomPP()->LastAnswer, paOwnText);
+        EXPECT_TRUE(s->CustomPP()->AnsweredAsWritten());
         ASSERT_EQ(seen.swaps.size(), 1u);
         EXPECT_EQ(seen.swaps[0].owner, s);
         EXPECT_EQ(seen.swaps[0].answer, paOwnText);
@@ -161,7 +161,7 @@ TEST(PrinterAnswers, ASwapIsVisibleToTheCaller) {
         EXPECT_EQ(lf(s->GetAsPrettyText()),
                   "SELECT x.a\n"
                   "FROM   (SELECT a FROM t WHERE b = 1) x\n");
-        EXPECT_EQ(s->CustomPP->LastAnswer, paPartsAsWritten);
+        EXPECT_EQ(s->CustomPP()->LastAnswer, paPartsAsWritten);
         ASSERT_EQ(seen.swaps.size(), 1u);
         EXPECT_EQ(seen.swaps[0].owner, inner);
     }
@@ -194,7 +194,7 @@ TEST(PrinterAnswers, ACommandLineAnsweredAsWrittenKeepsItsWords) {
     createTreePrinters(s);
     replacePrinter<LosesCommandWords>(s);
     EXPECT_EQ(lf(s->GetAsPrettyText()), "REM SELECT FROM WHERE stays\n");
-    EXPECT_EQ(s->CustomPP->LastAnswer, paOwnText);
+    EXPECT_EQ(s->CustomPP()->LastAnswer, paOwnText);
 }
 
 }  // namespace

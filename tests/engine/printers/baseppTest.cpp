@@ -80,17 +80,17 @@ TEST(TreePrinters, GivesEveryNodeItsPrinterOnce) {
     EXPECT_EQ(s->GetAsPrettyText(), s->GetAsText());
     const int made = createTreePrinters(s);
     EXPECT_GT(made, 5);
-    TCustomPP* printer = s->CustomPP;
+    TCustomPP* printer = s->CustomPP();
     ASSERT_NE(dynamic_cast<TSelectSqlStatementPP*>(printer), nullptr);
     TKxJoin* join = s->JoinTables->GetItem(0);
-    EXPECT_NE(dynamic_cast<TkxJoinPP*>(join->CustomPP), nullptr);
-    EXPECT_NE(dynamic_cast<TKxJoinItemPP*>(join->JoinItems->GetItem(0)->CustomPP), nullptr);
-    EXPECT_NE(dynamic_cast<TKxCustomExpressionPP*>(s->WhereClause->CustomPP), nullptr);
+    EXPECT_NE(dynamic_cast<TkxJoinPP*>(join->CustomPP()), nullptr);
+    EXPECT_NE(dynamic_cast<TKxJoinItemPP*>(join->JoinItems->GetItem(0)->CustomPP()), nullptr);
+    EXPECT_NE(dynamic_cast<TKxCustomExpressionPP*>(s->WhereClause->CustomPP()), nullptr);
     // A second walk and a second CreatePP keep the printers there are.
     const int children = s->ChildCount();
     EXPECT_EQ(createTreePrinters(s), made);
     s->CreatePP();
-    EXPECT_EQ(s->CustomPP, printer);
+    EXPECT_EQ(s->CustomPP(), printer);
     EXPECT_EQ(s->ChildCount(), children);
 }
 

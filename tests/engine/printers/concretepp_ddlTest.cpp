@@ -122,7 +122,7 @@ TEST(DdlPrinters, AlterSessionAndReferencesKeepTheirText) {
     TKxConstraintRefClause clause;
     clause.SetAsText(u"references u (b)");
     clause.CreatePP();
-    ASSERT_NE(clause.CustomPP, nullptr);
+    ASSERT_NE(clause.CustomPP(), nullptr);
     EXPECT_EQ(lf(clause.GetAsPrettyText()), "references u (b)");
 }
 

@@ -159,9 +159,9 @@ TEST(ExpressionPrinter, HandsItsListOptionsDownToACallOperand) {
     EXPECT_EQ(lf(call->GetAsPrettyText()), "f(a,\n  b)");
     // The condition's printer works with lfBeforeComma and hands it down for the call, whose
     // own value comes back afterwards.
-    static_cast<TKxCustomExpressionPP*>(e->CustomPP)->LinefeedsComma = lfBeforeComma;
+    static_cast<TKxCustomExpressionPP*>(e->CustomPP())->LinefeedsComma = lfBeforeComma;
     EXPECT_EQ(lf(e->GetAsPrettyText()), "f(a\n  ,b) = 1");
-    EXPECT_EQ(static_cast<TKx_FuncCallPP*>(call->CustomPP)->LinefeedsComma, lfAfterComma);
+    EXPECT_EQ(static_cast<TKx_FuncCallPP*>(call->CustomPP())->LinefeedsComma, lfAfterComma);
     EXPECT_EQ(lf(call->GetAsPrettyText()), "f(a,\n  b)");
 }
 

@@ -140,10 +140,10 @@ TEST(JoinPrinter, QualPrettyStrUsesFixedKeywords) {
         auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement(i));
         return s->JoinTables->GetItem(0)->JoinItems->GetItem(0);
     };
-    auto* cross = dynamic_cast<TKxJoinItemPP*>(item(0)->CustomPP);
+    auto* cross = dynamic_cast<TKxJoinItemPP*>(item(0)->CustomPP());
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(lf(cross->GetQualPrettyStr(u"u")), "cross join u");
-    auto* left = dynamic_cast<TKxJoinItemPP*>(item(1)->CustomPP);
+    auto* left = dynamic_cast<TKxJoinItemPP*>(item(1)->CustomPP());
     ASSERT_NE(left, nullptr);
     // The last token of the script keeps the script's final line break.
     EXPECT_EQ(lf(left->GetQualPrettyStr(u"u x")), "left join u x\n  on t.id = u.id\n");

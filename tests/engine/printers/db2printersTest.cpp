@@ -311,11 +311,11 @@ TEST(Db2Printers, EveryStatementClassMakesItsPrinter) {
         std::unique_ptr<TCustomSqlStatement> s(make());
         SCOPED_TRACE(s->ClassName());
         s->CreatePP();
-        ASSERT_NE(s->CustomPP, nullptr);
-        EXPECT_EQ(std::string(s->CustomPP->ClassName()), std::string(s->ClassName()) + "PP");
-        TCustomPP* first = s->CustomPP;
+        ASSERT_NE(s->CustomPP(), nullptr);
+        EXPECT_EQ(std::string(s->CustomPP()->ClassName()), std::string(s->ClassName()) + "PP");
+        TCustomPP* first = s->CustomPP();
         s->CreatePP();
-        EXPECT_EQ(s->CustomPP, first);
+        EXPECT_EQ(s->CustomPP(), first);
     }
 }
 

@@ -434,11 +434,11 @@ TEST(PrinterOwners, EachOwnerClassMakesItsPrinter) {
         SCOPED_TRACE(o.printer);
         std::unique_ptr<TKx_Node> node(o.make());
         node->CreatePP();
-        ASSERT_NE(node->CustomPP, nullptr);
-        EXPECT_STREQ(node->CustomPP->ClassName(), o.printer);
-        TCustomPP* first = node->CustomPP;
+        ASSERT_NE(node->CustomPP(), nullptr);
+        EXPECT_STREQ(node->CustomPP()->ClassName(), o.printer);
+        TCustomPP* first = node->CustomPP();
         node->CreatePP();
-        EXPECT_EQ(node->CustomPP, first);
+        EXPECT_EQ(node->CustomPP(), first);
     }
 }
 
@@ -486,7 +486,7 @@ TEST(MssqlStatementPrinters, CorpusStatementsKeepTheirTokens) {
             for (int k = 0; k < s->SourceTokenList->Count(); ++k)
                 input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
             const std::string text = p.pretty(i);
-            if (!s->Parsed || s->CustomPP == nullptr) continue;
+            if (!s->Parsed || s->CustomPP() == nullptr) continue;
             ++printed;
             EXPECT_EQ(solid(text), solid(input)) << text;
         }

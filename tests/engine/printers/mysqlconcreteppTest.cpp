@@ -152,11 +152,11 @@ TEST(MySQLPrinters, OwnerClassesMakeTheirPrinters) {
         SCOPED_TRACE(o.printer);
         std::unique_ptr<TCustomSqlStatement> s(o.make());
         s->CreatePP();
-        ASSERT_NE(s->CustomPP, nullptr);
-        EXPECT_STREQ(s->CustomPP->ClassName(), o.printer);
-        TCustomPP* first = s->CustomPP;
+        ASSERT_NE(s->CustomPP(), nullptr);
+        EXPECT_STREQ(s->CustomPP()->ClassName(), o.printer);
+        TCustomPP* first = s->CustomPP();
         s->CreatePP();
-        EXPECT_EQ(s->CustomPP, first);
+        EXPECT_EQ(s->CustomPP(), first);
         // Without a tree the printer answers the empty text.
         EXPECT_EQ(ToUtf8(s->GetAsPrettyText()), "");
     }

@@ -305,7 +305,7 @@ TEST(PlsqlPrinters, CorpusUnitsKeepEveryToken) {
             if (!s->Parsed || s->GetRoot() == nullptr) continue;
             TKx_Node* root = s->GetRoot();
             createTreePrinters(root);
-            if (root->CustomPP == nullptr) continue;
+            if (root->CustomPP() == nullptr) continue;
             std::string input;
             for (int k = 0; k < s->SourceTokenList->Count(); ++k)
                 input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);

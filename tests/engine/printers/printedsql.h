@@ -51,7 +51,7 @@ struct Printed {
         if (s == nullptr) return "<no statement>";
         createTreePrinters(s);
         std::string text = lf(s->GetAsPrettyText());
-        answer = s->CustomPP != nullptr ? s->CustomPP->LastAnswer : paNoPrinter;
+        answer = s->CustomPP() != nullptr ? s->CustomPP()->LastAnswer : paNoPrinter;
         // The script's last token carries the script's final line break in its pretty text.
         if (!text.empty() && text.back() == '\n') text.pop_back();
         return text;

@@ -96,7 +96,7 @@ TEST(StatementWriter, CommentsBetweenStatementsAreWrittenOnce) {
 
 TEST(StatementWriter, StatementWithoutTokensWritesNothing) {
     TSelectSqlStatement statement(DbVMssql);
-    statement.p3_text = u"kept";
+    statement.Setp3_text(u"kept");
     statement.p3_outputsql(ofrtf, true, true, 0);
     EXPECT_EQ(ToUtf8(statement.p3_gettext()), "kept");
 }

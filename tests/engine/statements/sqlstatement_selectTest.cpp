@@ -220,7 +220,7 @@ TEST(SelectStatement, DialectPlaceOfTheSampleClause) {
     Parsed p("select a from t x with (nolock)");
     TKxTable* t = p.query()->getTables()->GetTable(0);
     TKxCustomExpression sample(nullptr);
-    sample.AssignedText = u"sample";
+    sample.SetAssignedText(u"sample");
     t->SampleClause = &sample;
     for (const Case& c : cases) {
         t->SetDBVendor(c.vendor);

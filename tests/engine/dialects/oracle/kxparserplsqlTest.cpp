@@ -231,7 +231,7 @@ TEST(KxParserPlsql, DeclarationSection) {
     EXPECT_EQ(dynamic_cast<TKxPlsql_opt_declaration_expr*>(withDefault->DefaultPart)->DefaultKind, 2);
     TKx_TypeName* number = withDefault->DataType;
     EXPECT_EQ(number->DataType, lfdnumber);
-    EXPECT_EQ(text(number->_stLeftParen) + text(number->_stPrecision) + text(number->SeparatorToken2) +
+    EXPECT_EQ(text(number->_stLeftParen) + text(number->_stPrecision) + text(number->SeparatorToken2()) +
                   text(number->_stScale) + text(number->_stRightParen),
               "(10,2)");
 
