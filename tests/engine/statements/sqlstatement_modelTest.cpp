@@ -55,9 +55,9 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     TKxTable* function = AnalyzeTableElement(&oracle, ref);
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(function->TableType, lttfunc);
-    EXPECT_EQ(function->TableFunc, call);
+    EXPECT_EQ(function->TableFunc(), call);
     EXPECT_EQ(function->TableAttr, nullptr);
-    EXPECT_EQ(function->TableHints, nullptr);
+    EXPECT_EQ(function->TableHints(), nullptr);
     EXPECT_EQ(utf8Of(function->GetAsText()), "t(NOLOCK)");
     EXPECT_EQ(oracle.getTables()->Count(), 1);
 
@@ -66,8 +66,8 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->TableType, lttAttr);
     EXPECT_EQ(table->TableAttr, call->funcname);
-    EXPECT_EQ(table->TableHints, call->Args);
-    EXPECT_FALSE(table->HintsWithKeyword);
+    EXPECT_EQ(table->TableHints(), call->Args);
+    EXPECT_FALSE(table->HintsWithKeyword());
     EXPECT_EQ(utf8Of(table->GetTablename()), "t");
     EXPECT_EQ(utf8Of(table->GetAsText()), "t (NOLOCK)");
 }
