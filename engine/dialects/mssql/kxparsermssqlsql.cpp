@@ -908,7 +908,7 @@ TKx_Node* TKxParserMssqlSql::nextValueFor(TSourceToken* next, TSourceToken* valu
         Expr_NextValueFor, next, yaccmakeA_Expr(Expr_Attr, nullptr, sequence, nullptr), nullptr);
     e->OperatorToken2 = value;
     e->OperatorToken3 = forToken;
-    e->OverClause = over;
+    e->SetOverClause(over);
     return e;
 }
 

@@ -477,7 +477,7 @@ std::string dump(TKx_Node* node) {
         if (e->QuantifierKind != 0)
             out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken);
         if (e->OperatorToken2) out += " " + text(e->OperatorToken2) + " " + text(e->OperatorToken3);
-        if (e->OverClause) out += " over=" + dump(e->OverClause);
+        if (e->OverClause()) out += " over=" + dump(e->OverClause());
         if (e->LeftParenToken || e->RightParenToken)
             out += " " + text(e->LeftParenToken) + text(e->RightParenToken);
         return out + rawTokens(e) + ")";

@@ -758,7 +758,7 @@ TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
     ASSERT_NE(sub, nullptr);
     ASSERT_NE(sub->SubqueryRestrictionClause, nullptr);
     EXPECT_EQ(sub->SubqueryRestrictionClause->Int1, 2);
-    EXPECT_EQ(ToUtf8(sub->SubqueryRestrictionClause->Str1), "t_chk");
+    EXPECT_EQ(ToUtf8(sub->SubqueryRestrictionClause->Str1.str()), "t_chk");
     EXPECT_EQ(raw(sub->SubqueryRestrictionClause), "with check option constraint t_chk");
 }
 
