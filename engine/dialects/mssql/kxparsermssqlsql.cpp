@@ -541,7 +541,7 @@ TKx_Attr* TKxParserMssqlSql::shapedAttr(int kind, TSourceToken* first, TSourceTo
     a->AttrType = kind;
     a->Separator1 = lead1;
     a->Separator2 = lead2;
-    a->Separator3 = lead3;
+    a->SetSeparator3(lead3);
     return a;
 }
 

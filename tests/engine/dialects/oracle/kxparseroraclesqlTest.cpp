@@ -506,7 +506,7 @@ TEST(OracleSqlGrammar, NamesWithDatabaseLinks) {
     auto linkOf = [&](int i) {
         auto* ref = dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(i));
         auto* a = dynamic_cast<TKx_Attr*>(ref->TableSource);
-        return text(a->DbLinkSeparator) + ToUtf8(a->DbLinkNode->GetAsText());
+        return text(a->DbLinkSeparator()) + ToUtf8(a->DbLinkNode()->GetAsText());
     };
     EXPECT_EQ(linkOf(0), "@dblink");
     EXPECT_EQ(linkOf(1), "@!");
