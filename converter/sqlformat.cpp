@@ -134,7 +134,7 @@ std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVe
     // The stretches run at once hold about half as much as one stretch run alone: each
     // worker's memory is kept for its next stretch.
     const unsigned workers = PieceWorkers();
-    const std::size_t size = workers == 0 ? kPieceUnits : kPieceUnits / (2 * workers);
+    const std::size_t size = workers == 0 ? kOneThreadPieceUnits : kPieceUnits / (2 * workers);
     return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink);
 }
 

@@ -11,6 +11,11 @@ namespace zant {
 /// Scripts of at least this many UTF-16 units are formatted a stretch of about this size at a
 /// time.
 inline constexpr std::size_t kPieceUnits = std::size_t{1} << 20;
+/// The stretch of one thread alone: a quarter of that. A run's tokens and nodes then stay
+/// within the processor's last cache level, and the scans of a run that grow with its length
+/// (an error statement looks for its tokens to the end of the run's list) stay short; less
+/// than that, the statements read again as context around each stretch cost more than it saves.
+inline constexpr std::size_t kOneThreadPieceUnits = kPieceUnits / 4;
 
 /// The SQL output of the script formatted by the facade of `vendor` in stretches of about
 /// `pieceUnits` UTF-16 units, the same lines and entries as one run over the whole script

@@ -1265,13 +1265,17 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
         const std::u16string_view text = std::u16string_view(t->AsText).substr(0, wordLength(t));
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         // Only a token the check can place on one line of the script.
-        if (laidOut || t->LineNo < 1 || t->LineNo > SqlText.Count() || t->ColumnNo < 1 ||
-            text.find_first_of(u"\r\n") != WideString::npos)
+        if (laidOut || t->LineNo < 1 || t->LineNo > SqlText.Count() || t->ColumnNo < 1)
             return check::Rewrite::None;
         const WideString& line = SqlText[t->LineNo - 1];
         if (static_cast<std::size_t>(t->ColumnNo - 1) > line.size()) return check::Rewrite::None;
-        return check::rewriteOf(t->TokenType, text,
-                                std::u16string_view(line).substr(t->ColumnNo - 1), rewriting);
+        const std::u16string_view at = std::u16string_view(line).substr(t->ColumnNo - 1);
+        // Most tokens stand as the script has them: no line break to look for.
+        const auto lineBreak = [](WideChar c) { return c == u'\r' || c == u'\n'; };
+        if ((!text.empty() && at.starts_with(text)) ||
+            std::any_of(text.begin(), text.end(), lineBreak))
+            return check::Rewrite::None;
+        return check::rewriteOf(t->TokenType, text, at, rewriting);
     };
     bool rewrote = false;
     for (int i = 0; i < SourceTokenList->Count(); ++i) {
