@@ -186,9 +186,9 @@ WideString TKxField::GetAsPrettyText() {
     return pp::ownPretty(this, [this] {
         if (!AssignedText().empty()) return WideString(AssignedText());
         WideString text;
-        if (AssignAliasToken != nullptr)
-            text = AssignAliasToken->GetAsPrettyText() + DmChars +
-                   (AssignToken != nullptr ? AssignToken->GetAsPrettyText() : WideString()) +
+        if (AssignAliasToken() != nullptr)
+            text = AssignAliasToken()->GetAsPrettyText() + DmChars +
+                   (AssignToken() != nullptr ? AssignToken()->GetAsPrettyText() : WideString()) +
                    DmChars;
         // The part continues the line the text ends.
         auto after = [&](TKx_Node* part) {
@@ -202,7 +202,7 @@ WideString TKxField::GetAsPrettyText() {
                 if (FieldExpr != nullptr) after(FieldExpr);
                 break;
             case lftSubquery:
-                if (FieldSubquery != nullptr) after(FieldSubquery);
+                if (FieldSubquery() != nullptr) after(FieldSubquery());
                 break;
             case lftColumn: {
                 WideString name = tok(ColumnNameToken);
@@ -220,21 +220,22 @@ WideString TKxField::GetAsPrettyText() {
                 auto plain = [](TSourceToken* t) {
                     return t != nullptr ? t->AsText : WideString();
                 };
-                if (ColumnExpr != nullptr) {
-                    word(plain(ColumnExprKeyword));
-                    word(ColumnExpr->GetAsText());
-                    if (ColumnExprSuffix1 != nullptr) {
-                        word(ColumnExprSuffix1->AsText);
-                        if (ColumnExprSuffix2 != nullptr) {
-                            word(ColumnExprSuffix2->AsText);
-                            word(plain(ColumnExprSuffix3));
+                if (ColumnExpr() != nullptr) {
+                    word(plain(ColumnExprKeyword()));
+                    word(ColumnExpr()->GetAsText());
+                    if (ColumnExprSuffix1() != nullptr) {
+                        word(ColumnExprSuffix1()->AsText);
+                        if (ColumnExprSuffix2() != nullptr) {
+                            word(ColumnExprSuffix2()->AsText);
+                            word(plain(ColumnExprSuffix3()));
                         }
                     }
                 }
-                if (DataType != nullptr) word(DataType->GetAsPrettyText());
-                if (ColumnTailToken != nullptr) word(ColumnTailToken->GetAsPrettyText());
-                for (int i = 0; i < Constraints->Count(); ++i)
-                    word(Constraints->GetConstraint(i)->GetAsPrettyText());
+                if (DataType() != nullptr) word(DataType()->GetAsPrettyText());
+                if (ColumnTailToken() != nullptr) word(ColumnTailToken()->GetAsPrettyText());
+                if (TKxConstraintList* constraints = MadeConstraints())
+                    for (int i = 0; i < constraints->Count(); ++i)
+                        word(constraints->GetConstraint(i)->GetAsPrettyText());
                 break;
             }
             default:

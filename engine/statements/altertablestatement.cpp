@@ -234,13 +234,13 @@ static void bindOracleAction(TKxAlterTableOption* o, TCustomSqlStatement* statem
         field->FieldType = lftColumn;
         field->ColumnNameToken = def->_stColumnName;
         markColumnName(def->_stColumnName);
-        field->DataType = def->ColumnType;
+        field->SetDataType(def->ColumnType);
         field->SourceNode = def;
         if (def->Constraints != nullptr)
             for (TKxConstraint* c : constraintNodes(def->Constraints)) {
                 c->doParse(o, statement, elAlterTableOption);
                 markConstraintColumnNames(c);
-                field->Constraints->Add(c);
+                field->Constraints()->Add(c);
             }
         o->ColumnDefs->Add(field);
     }
@@ -286,15 +286,15 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
                     field->FieldType = lftColumn;
                     field->ColumnNameToken = def->_stColumnName;
                     markColumnName(def->_stColumnName);
-                    field->DataType = def->ColumnType;
+                    field->SetDataType(def->ColumnType);
                     field->SourceNode = def;
                     field->SeparatorToken = def->SeparatorToken;
-                    field->ColumnTailToken = def->_stSparse;
+                    field->SetColumnTailToken(def->_stSparse);
                     if (def->Constraints != nullptr)
                         for (TKxConstraint* c : constraintNodes(def->Constraints)) {
                             c->doParse(this, statement, elAlterTableOption);
                             markConstraintColumnNames(c);
-                            field->Constraints->Add(c);
+                            field->Constraints()->Add(c);
                         }
                     ColumnDefs->Add(field);
                 } else if (item->NodeTag == T_Constraint) {

@@ -164,15 +164,15 @@ std::vector<TKx_Node*> TCreateTableSqlStatement::oracleProperties() const {
 }
 
 void TCreateTableSqlStatement::checkDataType(TKxField* field) {
-    if (field->DataType == nullptr) {
+    if (field->DataType() == nullptr) {
         if (DBVendor == DbVOracle && field->ColumnNameToken != nullptr)
             ParseErrorMessageHandle(spSyntaxError5, u"no datatype found", u"no datatype found",
                                     field->ColumnNameToken->LineNo,
                                     field->ColumnNameToken->ColumnNo);
         return;
     }
-    const WideString type = field->DataType->GetAsText();
-    TSourceToken* first = field->DataType->GetStartToken();
+    const WideString type = field->DataType()->GetAsText();
+    TSourceToken* first = field->DataType()->GetStartToken();
     const int line = first != nullptr ? first->LineNo : -1;
     const int column = first != nullptr ? first->ColumnNo : -1;
     if (MySameText(type, u"null"))
@@ -195,10 +195,10 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
             field->FieldType = lftColumn;
             field->ColumnNameToken = def->_stColumnName;
             markColumnName(def->_stColumnName);
-            field->DataType = def->ColumnType;
+            field->SetDataType(def->ColumnType);
             field->SourceNode = def;
             field->SeparatorToken = def->SeparatorToken;
-            field->ColumnTailToken = def->_stSparse;
+            field->SetColumnTailToken(def->_stSparse);
             markKeyword(def->_stSparse);
             markKeyword(def->_stPersisted);
             checkDataType(field);
@@ -207,16 +207,16 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
                     if (auto* constraint = dynamic_cast<TKxConstraint*>(asNode(c))) {
                         constraint->doParse(TargetTable, this, elcreatetable);
                         markConstraintColumnNames(constraint);
-                        field->Constraints->Add(constraint);
+                        field->Constraints()->Add(constraint);
                     }
             if (def->ComputedExpression != nullptr) {
-                field->ColumnExpr = dynamic_cast<TKxCustomExpression*>(def->ComputedExpression);
-                field->ColumnExprKeyword = def->_stAs;
-                field->ColumnExprSuffix1 = def->_stPersisted;
-                field->ColumnExprSuffix2 = def->_stNot;
-                field->ColumnExprSuffix3 = def->_stNull;
-                if (field->ColumnExpr != nullptr)
-                    field->ColumnExpr->doParse(this, elCreateTableColumnExpr, true, nullptr);
+                field->SetColumnExpr(dynamic_cast<TKxCustomExpression*>(def->ComputedExpression));
+                field->SetColumnExprKeyword(def->_stAs);
+                field->SetColumnExprSuffix1(def->_stPersisted);
+                field->SetColumnExprSuffix2(def->_stNot);
+                field->SetColumnExprSuffix3(def->_stNull);
+                if (field->ColumnExpr() != nullptr)
+                    field->ColumnExpr()->doParse(this, elCreateTableColumnExpr, true, nullptr);
             }
             DoOnFieldTokenEvent(this, field->ColumnNameToken, tableToken, true);
             TargetTable->ResolvedColumns->Add(field);
@@ -275,7 +275,7 @@ void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(rawToken(r, 1), visitor);
         visit(r->TableName, visitor);
         TKxFieldList* columns = TargetTable->Fields.get();
-        TKxConstraintList* constraints = TargetTable->Constraints.get();
+        TKxConstraintList* constraints = &*TargetTable->Constraints;
         if (r->ElementList != nullptr) {
             visit(rawToken(r, 2), visitor);
             if (columns->Count() > 0) columns->Iterate(visitor);
@@ -315,7 +315,7 @@ void TCreateTableSqlStatement::BuildSql() {
     text += tempWords(TempTableType);
     text += TargetTable->GetAsText();
     TKxFieldList* columns = TargetTable->Fields.get();
-    TKxConstraintList* constraints = TargetTable->Constraints.get();
+    TKxConstraintList* constraints = &*TargetTable->Constraints;
     WideString elements;
     if (r->ElementList != nullptr) {
         for (int i = 0; i < columns->Count(); ++i) {
@@ -459,7 +459,8 @@ void TCreateTableSqlStatement::p3_alignsubnode() {
     for (int i = 0; i < columns->Count(); ++i) {
         TKxField* field = columns->GetField(i);
         TSourceToken* name = field->ColumnNameToken;
-        TSourceToken* type = field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
+        TSourceToken* type =
+            field->DataType() != nullptr ? field->DataType()->GetStartToken() : nullptr;
         if (name == nullptr || type == nullptr) continue;
         const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
         type->setpp_spacebefore(1);

@@ -328,7 +328,7 @@ void TKxFetchDBObjectVisitor::Convert() {
         remaining.push_back(&c);
     }
     std::stable_sort(remaining.begin(), remaining.end(), [](const TColumn* a, const TColumn* b) {
-        return MyCompareText(a->field->FieldName.str(), b->field->FieldName.str()) < 0;
+        return MyCompareText(a->field->FieldName(), b->field->FieldName()) < 0;
     });
     auto tableObjectOf = [&](TKxTable* table) -> TKxDBObject* {
         for (int i = 0; i < Objects->Count(); ++i)
@@ -340,8 +340,8 @@ void TKxFetchDBObjectVisitor::Convert() {
     for (TColumn* c : remaining) {
         // A column of a derived table stands for the select-list item, not for a stored column.
         if (c->table != nullptr && !c->table->GetIsPhysicalTable()) continue;
-        auto* object = new TKxDBObject(Owner, c->field->FieldToken, ttObjField);
-        object->SetObjectName(c->field->FieldName);
+        auto* object = new TKxDBObject(Owner, c->field->FieldToken(), ttObjField);
+        object->SetObjectName(c->field->FieldName());
         object->SetObjectNode(c->field);
         if (c->table != nullptr) {
             const WideString own = c->table->GetTablePrefix();
@@ -385,13 +385,13 @@ void TKxFetchDBObjectVisitor::Execute(TKxVisitedAbs* obj) {
     if (token->DBObjType == ttObjField) {
         if (Root->DBVendor == DbVOracle && isOracleNonColumn(token->AsText)) return;
         auto* field = new TKxField(Owner);
-        field->FieldName = token->AsText;
-        field->FieldToken = token;
-        field->FieldPrefix = qualifierOf(token);
+        field->SetFieldName(token->AsText);
+        field->SetFieldToken(token);
+        field->SetFieldPrefix(qualifierOf(token));
         TColumn column;
         column.field = field;
         column.level = QueryLevel;
-        column.prefix = field->FieldPrefix;
+        column.prefix = field->FieldPrefix();
         Columns.push_back(column);
     } else if (token->DBObjType == ttObjFunction) {
         auto* object = new TKxDBObject(Owner, token, ttObjFunction);
@@ -422,7 +422,7 @@ void TKxFetchDBObjectVisitor::resolveLevel(TCustomSqlStatement* statement, int32
         }
         for (TKxTable* table : tables) {
             if (table->TableType == lttSubquery && table->Subquery != nullptr &&
-                table->Subquery->isFieldInFields(c.field->FieldToken, true) != nullptr) {
+                table->Subquery->isFieldInFields(c.field->FieldToken(), true) != nullptr) {
                 c.table = table;
                 break;
             }

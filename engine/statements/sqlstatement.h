@@ -52,6 +52,35 @@ class TKx_TypeName;
 class TKx_FuncCall;
 class TKxConstraintList;
 
+/// TKxFieldSide – the parts of a field that few fields have: stored texts, the column-definition
+/// parts, assignment tokens and the lists of linked fields and tables. A field makes it on the
+/// first write of a value other than the empty one; until then every part reads as empty.
+struct TKxFieldSide {
+    WideString FieldName;
+    WideString FieldText2;
+    WideString FieldPrefix;
+    WideString FieldAlias;
+    TSourceToken* FieldToken = nullptr;
+    TKxField* SourceColumn = nullptr;
+    TSelectSqlStatement* FieldSubquery = nullptr;
+    TKx_TypeName* DataType = nullptr;
+    TSourceToken* AssignAliasToken = nullptr;
+    TSourceToken* AssignToken = nullptr;
+    TKxCustomExpression* ColumnExpr = nullptr;
+    TSourceToken* ColumnExprKeyword = nullptr;
+    TSourceToken* ColumnExprSuffix1 = nullptr;
+    TSourceToken* ColumnExprSuffix2 = nullptr;
+    TSourceToken* ColumnExprSuffix3 = nullptr;
+    TSourceToken* ColumnTailToken = nullptr;
+    TMadeOnUse<class TKxFieldList, false> LinkedFields;
+    TMadeOnUse<TKxConstraintList, false> Constraints;
+    TMadeOnUse<class TKxTableList, false> CandidateTables;
+    int32_t sortOrder = 0;
+    int32_t groupby = 0;
+    int32_t Reserved1 = 0;
+    int32_t Reserved2 = 0;
+};
+
 /// TKxField – one column a statement touches: a column reference, a select-list item, a value or
 /// a column definition. Owned by the component owner given at creation (a statement, a table or a
 /// common table expression); lists never free it.
@@ -61,77 +90,107 @@ public:
     ~TKxField() override;
     const char* ClassName() const override { return "TKxField"; }
 
-    // The small fields first, together: a statement makes a field for every column and value.
+    // A statement makes several fields for every column and value: what most fields set is kept
+    // here, the rest in the side block (TKxFieldSide), read through the accessors below.
     /// The kind; lftUnknown at creation.
     TKxFieldType FieldType = lftUnknown;
     /// The column's table was chosen with certainty.
     bool isDeterminedTable = false;
     /// Set by isPrefixedThisTable: the qualifier matched the table's alias (else its name).
     bool PrefixIsAlias = false;
-    int32_t sortOrder = 0;
-    int32_t groupby = 0;
     /// lftColumn: width the name is padded to in pretty text.
     int32_t NameWidth = 0;
-    int32_t Reserved1 = 0;
     /// Width the text before the alias is padded to when aliases are aligned.
     int32_t AliasWidth = 0;
-    int32_t Reserved2 = 0;
-
-    // The stored texts, which few fields have, are kept out of line.
-    /// Stored name; when not empty it replaces the name the kind gives.
-    TSideText FieldName;
-    /// A second stored text, emptied with FieldName.
-    TSideText FieldText2;
-    /// Stored qualifier; when not empty it replaces the name's qualifier.
-    TSideText FieldPrefix;
-    /// Stored alias; empty when none; " " means the field has no alias.
-    TSideText FieldAlias;
-    /// The token reported for this column in field-token events; nullptr when none.
-    TSourceToken* FieldToken = nullptr;
     /// The table the column belongs to; not owned; nullptr until linked.
     TKxTable* SourceTable = nullptr;
-    /// The result column or CTE column this column resolved to; not owned.
-    TKxField* SourceColumn = nullptr;
-    /// Columns that resolved to this one as their SourceColumn; not owning; made on first use.
-    TMadeOnUse<class TKxFieldList, false> LinkedFields;
     /// The alias clause node; not owned; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
     /// lftAttr: the qualified column name node; not owned.
     TKx_Attr* FieldAttr = nullptr;
     /// lftExpression: the expression node; not owned.
     TKxCustomExpression* FieldExpr = nullptr;
-    /// lftSubquery: the scalar sub-query; owned by the statement's yaccobj list.
-    TSelectSqlStatement* FieldSubquery = nullptr;
     /// lftColumn: the column name token; not owned.
     TSourceToken* ColumnNameToken = nullptr;
-    /// lftColumn: the data type node, or nullptr.
-    TKx_TypeName* DataType = nullptr;
-    /// lftColumn: the column's constraints, in order; not owning; made on first use.
-    TMadeOnUse<TKxConstraintList, false> Constraints;
-    /// SQL Server "alias = expression" items: the alias token and the "=" token.
-    TSourceToken* AssignAliasToken = nullptr;
-    TSourceToken* AssignToken = nullptr;
-    /// lftColumn: a computed column's expression, the keyword before it and up to three after.
-    TKxCustomExpression* ColumnExpr = nullptr;
-    TSourceToken* ColumnExprKeyword = nullptr;
-    TSourceToken* ColumnExprSuffix1 = nullptr;
-    TSourceToken* ColumnExprSuffix2 = nullptr;
-    TSourceToken* ColumnExprSuffix3 = nullptr;
-    /// Tables the column may belong to; not owning; made on first use.
-    TMadeOnUse<class TKxTableList, false> CandidateTables;
-    /// lftColumn: a further token written after the data type.
-    TSourceToken* ColumnTailToken = nullptr;
     /// The parse node the field was made from; nullptr when none.
     TKx_Node* SourceNode = nullptr;
 
-    void SetFieldAlias(const WideString& text) { FieldAlias = text; }
-    void SetFieldPrefix(const WideString& text) { FieldPrefix = text; }
-    void SetFieldToken(TSourceToken* token) { FieldToken = token; }
-    void SetsortOrder(int32_t v) { sortOrder = v; }
-    void Setgroupby(int32_t v) { groupby = v; }
+    /// Stored name; when not empty it replaces the name the kind gives.
+    const WideString& FieldName() const { return side_ ? side_->FieldName : emptyText(); }
+    void SetFieldName(const WideString& text) { setSideText(&TKxFieldSide::FieldName, text); }
+    /// A second stored text, emptied with FieldName.
+    const WideString& FieldText2() const { return side_ ? side_->FieldText2 : emptyText(); }
+    void SetFieldText2(const WideString& text) { setSideText(&TKxFieldSide::FieldText2, text); }
+    /// Stored qualifier; when not empty it replaces the name's qualifier.
+    const WideString& FieldPrefix() const { return side_ ? side_->FieldPrefix : emptyText(); }
+    void SetFieldPrefix(const WideString& text) { setSideText(&TKxFieldSide::FieldPrefix, text); }
+    /// Stored alias; empty when none; " " means the field has no alias.
+    const WideString& FieldAlias() const { return side_ ? side_->FieldAlias : emptyText(); }
+    void SetFieldAlias(const WideString& text) { setSideText(&TKxFieldSide::FieldAlias, text); }
+    /// The token reported for this column in field-token events; nullptr when none.
+    TSourceToken* FieldToken() const { return sideValue(&TKxFieldSide::FieldToken); }
+    void SetFieldToken(TSourceToken* token) { setSideValue(&TKxFieldSide::FieldToken, token); }
+    /// The result column or CTE column this column resolved to; not owned.
+    TKxField* SourceColumn() const { return sideValue(&TKxFieldSide::SourceColumn); }
+    void SetSourceColumn(TKxField* column) { setSideValue(&TKxFieldSide::SourceColumn, column); }
+    /// lftSubquery: the scalar sub-query; owned by the statement's yaccobj list.
+    TSelectSqlStatement* FieldSubquery() const { return sideValue(&TKxFieldSide::FieldSubquery); }
+    void SetFieldSubquery(TSelectSqlStatement* query) {
+        setSideValue(&TKxFieldSide::FieldSubquery, query);
+    }
+    /// lftColumn: the data type node, or nullptr.
+    TKx_TypeName* DataType() const { return sideValue(&TKxFieldSide::DataType); }
+    void SetDataType(TKx_TypeName* type) { setSideValue(&TKxFieldSide::DataType, type); }
+    /// SQL Server "alias = expression" items: the alias token and the "=" token.
+    TSourceToken* AssignAliasToken() const { return sideValue(&TKxFieldSide::AssignAliasToken); }
+    void SetAssignAliasToken(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::AssignAliasToken, token);
+    }
+    TSourceToken* AssignToken() const { return sideValue(&TKxFieldSide::AssignToken); }
+    void SetAssignToken(TSourceToken* token) { setSideValue(&TKxFieldSide::AssignToken, token); }
+    /// lftColumn: a computed column's expression, the keyword before it and up to three after.
+    TKxCustomExpression* ColumnExpr() const { return sideValue(&TKxFieldSide::ColumnExpr); }
+    void SetColumnExpr(TKxCustomExpression* expr) { setSideValue(&TKxFieldSide::ColumnExpr, expr); }
+    TSourceToken* ColumnExprKeyword() const { return sideValue(&TKxFieldSide::ColumnExprKeyword); }
+    void SetColumnExprKeyword(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::ColumnExprKeyword, token);
+    }
+    TSourceToken* ColumnExprSuffix1() const { return sideValue(&TKxFieldSide::ColumnExprSuffix1); }
+    void SetColumnExprSuffix1(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::ColumnExprSuffix1, token);
+    }
+    TSourceToken* ColumnExprSuffix2() const { return sideValue(&TKxFieldSide::ColumnExprSuffix2); }
+    void SetColumnExprSuffix2(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::ColumnExprSuffix2, token);
+    }
+    TSourceToken* ColumnExprSuffix3() const { return sideValue(&TKxFieldSide::ColumnExprSuffix3); }
+    void SetColumnExprSuffix3(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::ColumnExprSuffix3, token);
+    }
+    /// lftColumn: a further token written after the data type.
+    TSourceToken* ColumnTailToken() const { return sideValue(&TKxFieldSide::ColumnTailToken); }
+    void SetColumnTailToken(TSourceToken* token) {
+        setSideValue(&TKxFieldSide::ColumnTailToken, token);
+    }
+    /// Columns that resolved to this one as their SourceColumn; not owning; made on first use.
+    TKxFieldList* LinkedFields();
+    /// lftColumn: the column's constraints, in order; not owning; made on first use.
+    TKxConstraintList* Constraints();
+    /// The constraints when made, else nullptr (nothing is made).
+    TKxConstraintList* MadeConstraints() const {
+        return side_ ? side_->Constraints.get() : nullptr;
+    }
+    /// Tables the column may belong to; not owning; made on first use.
+    TKxTableList* CandidateTables();
+    int32_t sortOrder() const { return sideValue(&TKxFieldSide::sortOrder); }
+    void SetsortOrder(int32_t v) { setSideValue(&TKxFieldSide::sortOrder, v); }
+    int32_t groupby() const { return sideValue(&TKxFieldSide::groupby); }
+    void Setgroupby(int32_t v) { setSideValue(&TKxFieldSide::groupby, v); }
+    int32_t Reserved1() const { return sideValue(&TKxFieldSide::Reserved1); }
+    int32_t Reserved2() const { return sideValue(&TKxFieldSide::Reserved2); }
+
     void SetisDeterminedTable(bool v) { isDeterminedTable = v; }
     void SetSourceTable(TKxTable* table) { SourceTable = table; }
-    void SetSourceColumn(TKxField* column) { SourceColumn = column; }
     /// Empties the stored texts, drops expression and sub-query, kind lftUnknown, AS off.
     void clear();
 
@@ -188,6 +247,25 @@ public:
     void p3_subnode() override;
     void p3_collectaligntoken() override;
     TAlignStyle getalignoption() override;
+
+private:
+    static const WideString& emptyText();
+    /// The side block, made on first use.
+    TKxFieldSide& side();
+    template <typename V>
+    V sideValue(V TKxFieldSide::*member) const {
+        return side_ ? (*side_).*member : V{};
+    }
+    /// Writes a part; the empty value is not worth a side block.
+    template <typename V>
+    void setSideValue(V TKxFieldSide::*member, V value) {
+        if (side_ || value != V{}) side().*member = value;
+    }
+    void setSideText(WideString TKxFieldSide::*member, const WideString& text) {
+        if (side_ || !text.empty()) side().*member = text;
+    }
+
+    std::unique_ptr<TKxFieldSide> side_;
 };
 
 class TKxFieldList;
@@ -227,8 +305,8 @@ public:
     void SetField(int index, TKxField* field);
     TKxField* First() const { return GetField(0); }
     int IndexOf(const TKxField* field) const;
-    /// Whether the field is in the list (constant time).
-    bool Contains(const TKxField* field) const { return Members_.count(field) > 0; }
+    /// Whether the field is in the list (a scan of a short list, a hash look-up of a long one).
+    bool Contains(const TKxField* field) const;
     /// Takes the item out without freeing it; nullptr for a bad index.
     TKxField* Extract(int index);
     TKxField* ExtractFirst() { return Extract(0); }
@@ -258,8 +336,15 @@ public:
     TLinefeedsCommaOption getcommaoption() override;
 
 private:
+    /// Lists up to this long answer Contains by a scan; longer ones build Members_.
+    static constexpr std::size_t kScannedMembers = 16;
+    /// Takes one entry of the field out of Members_ when that is built.
+    void forgetMember(const TKxField* field);
+
     std::vector<TKxField*> Items_;
-    std::unordered_multiset<const TKxField*> Members_;
+    /// The items as a multiset, built by the first Contains on a long list and kept from then
+    /// on; most lists are short or never asked, and go without it.
+    mutable std::unique_ptr<std::unordered_multiset<const TKxField*>> Members_;
     bool OwnsItems_ = false;
 };
 
@@ -292,11 +377,11 @@ public:
     /// Columns linked to this table; made by the constructor, not owning. For a table that
     /// CREATE TABLE defines: its column definitions, in order.
     std::unique_ptr<TKxFieldList> Fields;
-    /// Columns resolved to this table (CREATE TABLE: its column definitions); made by the
-    /// constructor, not owning.
-    std::unique_ptr<TKxFieldList> ResolvedColumns;
-    /// Table-level constraints of CREATE TABLE, in order; made by the constructor, not owning.
-    std::unique_ptr<TKxConstraintList> Constraints;
+    /// Columns resolved to this table (CREATE TABLE: its column definitions); not owning; made
+    /// on first use.
+    TMadeOnUse<TKxFieldList> ResolvedColumns;
+    /// Table-level constraints of CREATE TABLE, in order; not owning; made on first use.
+    TMadeOnUse<TKxConstraintList, false> Constraints;
     /// The alias name token; nullptr when the table has none.
     TSourceToken* TableAliasToken = nullptr;
     /// How the statement uses the table; tetUnknown at creation.

@@ -145,7 +145,7 @@ void ExpressionToField(TCustomSqlStatement* statement, TKx_Node* node, TKxField*
     if (node->NodeTag != T_Expr && node->NodeTag != T_SelectStmt) return;
     field->SetDBVendor(statement->DBVendor);
     if (node->NodeTag == T_SelectStmt) {
-        field->FieldSubquery = nestedQuery(statement, node, elfield);
+        field->SetFieldSubquery(nestedQuery(statement, node, elfield));
         field->FieldType = lftSubquery;
         return;
     }
@@ -161,12 +161,12 @@ void ExpressionToField(TCustomSqlStatement* statement, TKx_Node* node, TKxField*
         field->FieldType = lftSubquery;
         field->FieldExpr = sub;
         if (sub != nullptr && sub->lexpr != nullptr && sub->lexpr->NodeTag == T_SelectStmt) {
-            field->FieldSubquery = nestedQuery(statement, sub->lexpr, elfield);
-            sub->lexpr = field->FieldSubquery;
+            field->SetFieldSubquery(nestedQuery(statement, sub->lexpr, elfield));
+            sub->lexpr = field->FieldSubquery();
         } else if (sub != nullptr) {
-            field->FieldSubquery = dynamic_cast<TSelectSqlStatement*>(sub->lexpr);
-            bindSubquery(field->FieldSubquery, statement);
-            if (field->FieldSubquery != nullptr) field->FieldSubquery->Location = elfield;
+            field->SetFieldSubquery(dynamic_cast<TSelectSqlStatement*>(sub->lexpr));
+            bindSubquery(field->FieldSubquery(), statement);
+            if (field->FieldSubquery() != nullptr) field->FieldSubquery()->Location = elfield;
         }
     };
     auto parseExpr = [&](TKxCustomExpression* x) {
@@ -183,8 +183,8 @@ void ExpressionToField(TCustomSqlStatement* statement, TKx_Node* node, TKxField*
             handled = true;
             alias->DBObjType = ttObjFieldAlias;
             alias->Location = elfieldAlias;
-            field->AssignAliasToken = alias;
-            field->AssignToken = e->OperatorToken;
+            field->SetAssignAliasToken(alias);
+            field->SetAssignToken(e->OperatorToken);
             TKxCustomExpression* right = asExpr(e->rexpr);
             if (right != nullptr && right->ExprType == Expr_Attr)
                 parseAttr(right->lexpr);

@@ -481,7 +481,7 @@ bool TCommonTableExpression::searchColumnInResultSet(TCustomSqlStatement* statem
             TKxField* column = CteColumns->GetField(i);
             if (!name.empty() && MySameText(name, column->GetfieldAttrName())) {
                 field->SetSourceColumn(column);
-                column->LinkedFields->Add(field);
+                column->LinkedFields()->Add(field);
                 return true;
             }
         }

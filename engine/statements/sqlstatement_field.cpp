@@ -1,5 +1,7 @@
 // Fields and field lists of the statement model: names, aliases, texts, XML, walks and the list
 // layout (separators and alignment of select lists, column lists and value rows).
+#include <algorithm>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
@@ -105,26 +107,44 @@ TKxField::TKxField(TKxComponent* AOwner)
 
 TKxField::~TKxField() = default;
 
+const WideString& TKxField::emptyText() {
+    static const WideString empty;
+    return empty;
+}
+
+TKxFieldSide& TKxField::side() {
+    if (!side_) side_ = std::make_unique<TKxFieldSide>();
+    return *side_;
+}
+
+TKxFieldList* TKxField::LinkedFields() { return &*side().LinkedFields; }
+
+TKxConstraintList* TKxField::Constraints() { return &*side().Constraints; }
+
+TKxTableList* TKxField::CandidateTables() { return &*side().CandidateTables; }
+
 void TKxField::clear() {
-    FieldName.clear();
-    FieldAlias.clear();
-    FieldPrefix.clear();
-    FieldText2.clear();
+    if (side_) {
+        side_->FieldName.clear();
+        side_->FieldAlias.clear();
+        side_->FieldPrefix.clear();
+        side_->FieldText2.clear();
+        side_->FieldSubquery = nullptr;
+    }
     FieldExpr = nullptr;
-    FieldSubquery = nullptr;
     FieldType = lftUnknown;
     SetIshasAs(false);
 }
 
 WideString TKxField::GetFieldAlias() {
-    if (FieldAlias.str() == u" ") return {};
-    if (!FieldAlias.empty()) return FieldAlias;
+    if (FieldAlias() == u" ") return {};
+    if (!FieldAlias().empty()) return FieldAlias();
     return AliasClause != nullptr ? AliasClause->GetAliastext() : WideString();
 }
 
 WideString TKxField::GetFieldAliasWithAs() {
-    if (FieldAlias.str() == u" ") return {};
-    if (!FieldAlias.empty()) return FieldAlias;
+    if (FieldAlias() == u" ") return {};
+    if (!FieldAlias().empty()) return FieldAlias();
     return AliasClause != nullptr ? trimmed(AliasClause->GetAsText()) : WideString();
 }
 
@@ -150,19 +170,19 @@ WideString TKxField::GetfieldAttrName() const {
 }
 
 WideString TKxField::GetFieldNameAsText() {
-    if (!FieldName.empty()) return FieldName;
+    if (!FieldName().empty()) return FieldName();
     switch (FieldType) {
         case lftAttr: return tokenText(getColumnToken());
         case lftExpression: return FieldExpr != nullptr ? FieldExpr->GetAsText() : WideString();
         case lftSubquery:
-            return FieldSubquery != nullptr ? FieldSubquery->GetAsText() : WideString();
+            return FieldSubquery() != nullptr ? FieldSubquery()->GetAsText() : WideString();
         case lftColumn: return tokenText(ColumnNameToken);
         default: return {};
     }
 }
 
 WideString TKxField::GetFieldPrefix() {
-    if (!FieldPrefix.empty()) return FieldPrefix;
+    if (!FieldPrefix().empty()) return FieldPrefix();
     return FieldAttr != nullptr ? FieldAttr->GetPrefix() : WideString();
 }
 
@@ -262,29 +282,31 @@ WideString TKxField::GetAsText() {
     WideString text;
     if (FieldType == lftColumn) {
         text = tokenText(ColumnNameToken);
-        if (ColumnExpr != nullptr) {
-            spaced(text, tokenText(ColumnExprKeyword));
-            spaced(text, ColumnExpr->GetAsText());
-            if (ColumnExprSuffix1 != nullptr) {
-                spaced(text, ColumnExprSuffix1->AsText);
-                if (ColumnExprSuffix2 != nullptr) {
-                    spaced(text, ColumnExprSuffix2->AsText);
-                    spaced(text, tokenText(ColumnExprSuffix3));
+        if (ColumnExpr() != nullptr) {
+            spaced(text, tokenText(ColumnExprKeyword()));
+            spaced(text, ColumnExpr()->GetAsText());
+            if (ColumnExprSuffix1() != nullptr) {
+                spaced(text, ColumnExprSuffix1()->AsText);
+                if (ColumnExprSuffix2() != nullptr) {
+                    spaced(text, ColumnExprSuffix2()->AsText);
+                    spaced(text, tokenText(ColumnExprSuffix3()));
                 }
             }
         }
-        if (DataType != nullptr) spaced(text, DataType->GetAsText());
-        if (ColumnTailToken != nullptr) spaced(text, ColumnTailToken->AsText);
-        for (int i = 0; i < Constraints->Count(); ++i)
-            spaced(text, Constraints->GetConstraint(i)->GetAsText());
+        if (DataType() != nullptr) spaced(text, DataType()->GetAsText());
+        if (ColumnTailToken() != nullptr) spaced(text, ColumnTailToken()->AsText);
+        if (TKxConstraintList* constraints = MadeConstraints())
+            for (int i = 0; i < constraints->Count(); ++i)
+                spaced(text, constraints->GetConstraint(i)->GetAsText());
         return text;
     }
-    if (!FieldName.empty()) {
-        text = FieldName;
-        if (!FieldPrefix.empty() && !trimmed(FieldName).empty()) text = FieldPrefix.str() + u"." + text;
+    if (!FieldName().empty()) {
+        text = FieldName();
+        if (!FieldPrefix().empty() && !trimmed(FieldName()).empty())
+            text = FieldPrefix() + u"." + text;
     } else {
-        if (AssignAliasToken != nullptr)
-            text = AssignAliasToken->AsText + u" " + tokenText(AssignToken) + u" ";
+        if (AssignAliasToken() != nullptr)
+            text = AssignAliasToken()->AsText + u" " + tokenText(AssignToken()) + u" ";
         switch (FieldType) {
             case lftAttr:
                 if (FieldAttr != nullptr) text += FieldAttr->GetAsText();
@@ -293,8 +315,8 @@ WideString TKxField::GetAsText() {
                 if (FieldExpr != nullptr) text += FieldExpr->GetAsText();
                 break;
             case lftSubquery:
-                if (FieldSubquery != nullptr)
-                    text += AdjustPos(FieldSubquery->GetAsText(), lastLineLength(text));
+                if (FieldSubquery() != nullptr)
+                    text += AdjustPos(FieldSubquery()->GetAsText(), lastLineLength(text));
                 break;
             default:
                 // A field made by name resolution alone: its column token.
@@ -311,8 +333,8 @@ WideString TKxField::GetAsText() {
 
 WideString TKxField::GetAsXmlText() {
     WideString x = u"<field><fieldname>";
-    if (FieldType == lftSubquery && FieldSubquery != nullptr) {
-        x = PPAddLinebreak(x) + FieldSubquery->GetAsXmlText();
+    if (FieldType == lftSubquery && FieldSubquery() != nullptr) {
+        x = PPAddLinebreak(x) + FieldSubquery()->GetAsXmlText();
     } else if (FieldExpr != nullptr) {
         x = PPAddLinebreak(x) + FieldExpr->GetAsXmlText();
     } else if (FieldAttr != nullptr) {
@@ -332,26 +354,27 @@ void TKxField::Iterate(TKxVisitorAbs* visitor) {
         };
         if (FieldType == lftColumn) {
             visit(ColumnNameToken);
-            if (ColumnExpr != nullptr) {
-                visit(ColumnExprKeyword);
-                visit(ColumnExpr);
-                if (ColumnExprSuffix1 != nullptr) {
-                    visit(ColumnExprSuffix1);
-                    if (ColumnExprSuffix2 != nullptr) {
-                        visit(ColumnExprSuffix2);
-                        visit(ColumnExprSuffix3);
+            if (ColumnExpr() != nullptr) {
+                visit(ColumnExprKeyword());
+                visit(ColumnExpr());
+                if (ColumnExprSuffix1() != nullptr) {
+                    visit(ColumnExprSuffix1());
+                    if (ColumnExprSuffix2() != nullptr) {
+                        visit(ColumnExprSuffix2());
+                        visit(ColumnExprSuffix3());
                     }
                 }
             }
-            visit(DataType);
-            visit(ColumnTailToken);
-            for (int i = 0; i < Constraints->Count(); ++i) visit(Constraints->GetConstraint(i));
+            visit(DataType());
+            visit(ColumnTailToken());
+            if (TKxConstraintList* constraints = MadeConstraints())
+                for (int i = 0; i < constraints->Count(); ++i) visit(constraints->GetConstraint(i));
         } else if (auto* target = dynamic_cast<TKx_ResTarget*>(SourceNode)) {
             // The item as written: its expression (an assigned alias is part of it), its alias.
             if (target->Expression != nullptr)
                 visit(target->Expression);
             else
-                visit(FieldSubquery);
+                visit(FieldSubquery());
             visit(target->AliasClause);
         } else if (SourceNode->NodeTag == T_Attr || SourceNode->NodeTag == T_Expr) {
             visit(SourceNode);
@@ -371,11 +394,11 @@ void TKxField::p3_collectaligntoken() {
     if (p3_parent == nullptr) return;
     if (AliasClause != nullptr && gFmtOpt->AlignAliasInSelectList)
         p3_parent->getp3_aligntokens()->Add(AliasClause->GetStartToken());
-    if (FieldType == lftColumn && DataType != nullptr)
-        p3_parent->getp3_aligntokens()->Add(DataType->GetStartToken());
+    if (FieldType == lftColumn && DataType() != nullptr)
+        p3_parent->getp3_aligntokens()->Add(DataType()->GetStartToken());
     // A computed column (total AS a * b) has no data type: its AS stands in the type column.
-    else if (FieldType == lftColumn && ColumnExpr != nullptr && ColumnExprKeyword != nullptr)
-        p3_parent->getp3_aligntokens()->Add(ColumnExprKeyword);
+    else if (FieldType == lftColumn && ColumnExpr() != nullptr && ColumnExprKeyword() != nullptr)
+        p3_parent->getp3_aligntokens()->Add(ColumnExprKeyword());
 }
 
 void TKxField::p3_subnode() {
@@ -388,14 +411,16 @@ void TKxField::p3_subnode() {
                 FieldExpr->ppv3(this, false, 0, 0, GetStartToken(), elUnknown);
             break;
         case lftSubquery:
-            if (FieldSubquery != nullptr)
-                FieldSubquery->ppv3(this, false, 0, 0, GetStartToken(), elUnknown);
+            if (FieldSubquery() != nullptr)
+                FieldSubquery()->ppv3(this, false, 0, 0, GetStartToken(), elUnknown);
             break;
         case lftColumn:
-            if (ColumnExpr != nullptr)
-                ColumnExpr->ppv3(this, false, 0, 0, ColumnExprKeyword, elUnknown);
-            if (DataType != nullptr) DataType->ppv3(this, false, 0, 0, nullptr, elUnknown);
-            if (Constraints->Count() > 0) Constraints->ppv3(this, false, 0, 0, nullptr, elUnknown);
+            if (ColumnExpr() != nullptr)
+                ColumnExpr()->ppv3(this, false, 0, 0, ColumnExprKeyword(), elUnknown);
+            if (DataType() != nullptr) DataType()->ppv3(this, false, 0, 0, nullptr, elUnknown);
+            if (TKxConstraintList* constraints = MadeConstraints();
+                constraints && constraints->Count() > 0)
+                constraints->ppv3(this, false, 0, 0, nullptr, elUnknown);
             break;
         default: break;
     }
@@ -420,7 +445,7 @@ TKxFieldList::~TKxFieldList() {
 
 int TKxFieldList::Add(TKxField* field) {
     Items_.push_back(field);
-    Members_.insert(field);
+    if (Members_) Members_->insert(field);
     return Count() - 1;
 }
 
@@ -428,7 +453,7 @@ void TKxFieldList::Insert(int index, TKxField* field) {
     if (index < 0) index = 0;
     if (index > Count()) index = Count();
     Items_.insert(Items_.begin() + index, field);
-    Members_.insert(field);
+    if (Members_) Members_->insert(field);
 }
 
 TKxField* TKxFieldList::GetField(int index) const {
@@ -438,10 +463,9 @@ TKxField* TKxFieldList::GetField(int index) const {
 
 void TKxFieldList::SetField(int index, TKxField* field) {
     if (index < 0 || index >= Count()) return;
-    auto it = Members_.find(Items_[static_cast<std::size_t>(index)]);
-    if (it != Members_.end()) Members_.erase(it);
+    forgetMember(Items_[static_cast<std::size_t>(index)]);
     Items_[static_cast<std::size_t>(index)] = field;
-    Members_.insert(field);
+    if (Members_) Members_->insert(field);
 }
 
 int TKxFieldList::IndexOf(const TKxField* field) const {
@@ -450,12 +474,27 @@ int TKxFieldList::IndexOf(const TKxField* field) const {
     return -1;
 }
 
+bool TKxFieldList::Contains(const TKxField* field) const {
+    if (!Members_) {
+        if (Items_.size() <= kScannedMembers)
+            return std::find(Items_.begin(), Items_.end(), field) != Items_.end();
+        Members_ = std::make_unique<std::unordered_multiset<const TKxField*>>(Items_.begin(),
+                                                                              Items_.end());
+    }
+    return Members_->count(field) > 0;
+}
+
+void TKxFieldList::forgetMember(const TKxField* field) {
+    if (!Members_) return;
+    auto it = Members_->find(field);
+    if (it != Members_->end()) Members_->erase(it);
+}
+
 TKxField* TKxFieldList::Extract(int index) {
     TKxField* f = GetField(index);
     if (f == nullptr) return nullptr;
     Items_.erase(Items_.begin() + index);
-    auto it = Members_.find(f);
-    if (it != Members_.end()) Members_.erase(it);
+    forgetMember(f);
     return f;
 }
 
@@ -471,13 +510,13 @@ void TKxFieldList::Clear() {
         return;
     }
     Items_.clear();
-    Members_.clear();
+    Members_.reset();
 }
 
 void TKxFieldList::ClearAndFree() {
     std::vector<TKxField*> items;
     items.swap(Items_);
-    Members_.clear();
+    Members_.reset();
     OwnsItems_ = false;
     for (TKxField* f : items) delete f;
 }

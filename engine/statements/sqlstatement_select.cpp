@@ -518,7 +518,7 @@ bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
             TKxField* item = fields->GetField(i);
             if (field->isMatchedWithResultColumn(item)) {
                 field->SetSourceColumn(item);
-                item->LinkedFields->Add(field);
+                item->LinkedFields()->Add(field);
                 return true;
             }
         }
@@ -541,7 +541,7 @@ bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
             if (!table->Fields->Contains(field)) table->Fields->Add(field);
             field->SetSourceTable(table);
             field->SetSourceColumn(item);
-            item->LinkedFields->Add(field);
+            item->LinkedFields()->Add(field);
         };
         TKxTableList* tables = q->getTables();
         if (fields->Count() == 1 && fields->GetField(0)->GetfieldAttrName() == u"*" &&
@@ -600,8 +600,8 @@ TSourceToken* TSelectSqlStatement::isFieldInFields(TSourceToken* token, bool ali
         TKxFieldList* fields = q->getFields();
         for (int i = 0; i < fields->Count(); ++i) {
             TKxField* f = fields->GetField(i);
-            TSourceToken* alias = f->AliasClause != nullptr ? f->AliasClause->GetAliasToken()
-                                                            : f->AssignAliasToken;
+            TSourceToken* alias =
+                f->AliasClause != nullptr ? f->AliasClause->GetAliasToken() : f->AssignAliasToken();
             if (f->FieldType == lftAttr) {
                 TSourceToken* name = f->FieldAttr != nullptr ? f->FieldAttr->getlasttoken() : nullptr;
                 if (name != nullptr && MySameText(name->AsText, token->AsText)) return name;

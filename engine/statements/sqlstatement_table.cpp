@@ -68,10 +68,7 @@ WideString hintText(TKxVisitedAbs* item, bool pretty) {
 }  // namespace
 
 TKxTable::TKxTable(TKxComponent* AOwner)
-    : TKx_Node(AOwner),
-      Fields(std::make_unique<TKxFieldList>()),
-      ResolvedColumns(std::make_unique<TKxFieldList>()),
-      Constraints(std::make_unique<TKxConstraintList>(false)) {
+    : TKx_Node(AOwner), Fields(std::make_unique<TKxFieldList>()) {
     OwnerStmtOfTable = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }
 
@@ -87,7 +84,7 @@ void TKxTable::clear() {
     TableType = lttUnknown;
     TableHints = nullptr;
     HintsWithKeyword = true;
-    Constraints->Clear();
+    if (Constraints) Constraints->Clear();
     Fields->Clear();
 }
 

@@ -79,25 +79,25 @@ void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List
                                                        u"default is not a valid datatype",
                                                        u"default", line, column);
             }
-            field->DataType = def->ColumnType;
+            field->SetDataType(def->ColumnType);
             if (def->Constraints != nullptr)
                 for (TKxVisitedAbs* c : def->Constraints->Items)
                     if (auto* constraint = dynamic_cast<TKxConstraint*>(asNode(c))) {
                         constraint->doParse(table, statement, elcreatetable);
-                        field->Constraints->Add(constraint);
+                        field->Constraints()->Add(constraint);
                     }
             field->SourceNode = def;
             field->SeparatorToken = def->SeparatorToken;
-            field->ColumnTailToken = def->_stSparse;
+            field->SetColumnTailToken(def->_stSparse);
             MarkMssqlKeywords({def->_stSparse, def->_stPersisted});
             if (def->ComputedExpression != nullptr) {
-                field->ColumnExpr = dynamic_cast<TKxCustomExpression*>(def->ComputedExpression);
-                field->ColumnExprKeyword = def->_stAs;
-                field->ColumnExprSuffix1 = def->_stPersisted;
-                field->ColumnExprSuffix2 = def->_stNot;
-                field->ColumnExprSuffix3 = def->_stNull;
-                if (field->ColumnExpr != nullptr)
-                    field->ColumnExpr->doParse(statement, elCreateTableColumnExpr, true, nullptr);
+                field->SetColumnExpr(dynamic_cast<TKxCustomExpression*>(def->ComputedExpression));
+                field->SetColumnExprKeyword(def->_stAs);
+                field->SetColumnExprSuffix1(def->_stPersisted);
+                field->SetColumnExprSuffix2(def->_stNot);
+                field->SetColumnExprSuffix3(def->_stNull);
+                if (field->ColumnExpr() != nullptr)
+                    field->ColumnExpr()->doParse(statement, elCreateTableColumnExpr, true, nullptr);
             }
             table->Fields->Add(field);
         } else if (item->NodeTag == T_Constraint) {
@@ -111,7 +111,7 @@ void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List
 WideString tableElementsText(TKxTable* table, TDbVendor vendor) {
     const WideString crlf(return_code);
     TKxFieldList* columns = table->Fields.get();
-    TKxConstraintList* constraints = table->Constraints.get();
+    TKxConstraintList* constraints = &*table->Constraints;
     WideString c;
     for (int i = 0; i < columns->Count(); ++i) {
         if (i > 0) c += u"," + crlf;
@@ -137,7 +137,7 @@ WideString tableElementsText(TKxTable* table, TDbVendor vendor) {
 
 void iterateTableElements(TKxTable* table, TKxVisitorAbs* visitor) {
     TKxFieldList* columns = table->Fields.get();
-    TKxConstraintList* constraints = table->Constraints.get();
+    TKxConstraintList* constraints = &*table->Constraints;
     if (columns->Count() > 0) columns->Iterate(visitor);
     if (columns->Count() > 0 && constraints->Count() > 0)
         visitToken(constraints->First()->SeparatorToken, visitor);
@@ -177,7 +177,7 @@ void alignTableElementsRight(TKxTable* table) {
         TKxField* field = columns->GetField(i);
         TSourceToken* name = field->ColumnNameToken;
         TSourceToken* type =
-            field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
+            field->DataType() != nullptr ? field->DataType()->GetStartToken() : nullptr;
         if (name == nullptr || type == nullptr) continue;
         const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
         type->setpp_spacebefore(1);

@@ -153,7 +153,7 @@ TEST(DdlStatements, CreateTableModelAndEvents) {
     TKxField* id = s->TargetTable->Fields->GetField(0);
     EXPECT_EQ(id->ColumnNameToken->DBObjType, ttObjField);
     EXPECT_EQ(id->SourceTable, s->TargetTable);
-    EXPECT_NE(s->TargetTable->Fields->GetField(1)->ColumnExpr, nullptr);
+    EXPECT_NE(s->TargetTable->Fields->GetField(1)->ColumnExpr(), nullptr);
     EXPECT_EQ(s->TargetTable->TableNameToken()->DBObjType, ttObjTable);
 }
 

@@ -127,10 +127,10 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
     TKxField field(&owner);
     field.FieldType = lftColumn;
     field.ColumnNameToken = s.find(u"id");
-    field.ColumnTailToken = s.find(u"identity");
+    field.SetColumnTailToken(s.find(u"identity"));
     const WideString bare = field.GetAsText();
-    field.Constraints->Add(notNull);
-    field.Constraints->Add(unique);
+    field.Constraints()->Add(notNull);
+    field.Constraints()->Add(unique);
 
     EXPECT_EQ(utf8Of(field.GetAsText()),
               utf8Of(bare + u" " + notNull->GetAsText() + u" " + unique->GetAsText()));
@@ -140,7 +140,7 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
     field.Iterate(&walk);
     EXPECT_EQ(joined(walk.tokens), "id identity NOT NULL UNIQUE");
     // The constraints belong to the definition's owner, not to the field.
-    field.Constraints->Clear();
+    field.Constraints()->Clear();
     EXPECT_EQ(utf8Of(field.GetAsText()), utf8Of(bare));
 }
 
@@ -337,7 +337,7 @@ TKxField* column(TKx_Node* owner, TSourceToken* name, TSourceToken* tail) {
     auto* f = new TKxField(owner);
     f->FieldType = lftColumn;
     f->ColumnNameToken = name;
-    f->ColumnTailToken = tail;
+    f->SetColumnTailToken(tail);
     return f;
 }
 

@@ -127,11 +127,11 @@ TEST(SelectStatement, SelectListItemKinds) {
         TKxField* f = q->getFields()->GetField(0);
         EXPECT_EQ(f->FieldType, c.kind);
         if (c.assignedAlias) {
-            ASSERT_NE(f->AssignAliasToken, nullptr);
-            EXPECT_EQ(u8(f->AssignAliasToken->AsText), c.alias);
-            EXPECT_EQ(f->AssignAliasToken->DBObjType, ttObjFieldAlias);
+            ASSERT_NE(f->AssignAliasToken(), nullptr);
+            EXPECT_EQ(u8(f->AssignAliasToken()->AsText), c.alias);
+            EXPECT_EQ(f->AssignAliasToken()->DBObjType, ttObjFieldAlias);
         } else {
-            EXPECT_EQ(f->AssignAliasToken, nullptr);
+            EXPECT_EQ(f->AssignAliasToken(), nullptr);
             EXPECT_EQ(u8(f->GetFieldAlias()), c.alias);
         }
     }
@@ -559,7 +559,7 @@ TEST(SelectStatement, SetOperationAnswersFromItsLeftOperandFirst) {
     outer.FieldType = lftColumn;
     outer.ColumnNameToken = &name;
     EXPECT_TRUE(q->searchColumnInResultSet(&outer, false));
-    EXPECT_EQ(outer.SourceColumn, q->LeftStmt->getFields()->GetField(0));
+    EXPECT_EQ(outer.SourceColumn(), q->LeftStmt->getFields()->GetField(0));
     TSourceToken other;
     other.AsText = u"zz";
     EXPECT_EQ(q->isFieldInFields(&other, true), nullptr);
@@ -611,7 +611,7 @@ TEST(SelectStatement, CommonTableExpressionsLinkDeclaredColumns) {
     outer.FieldType = lftColumn;
     outer.ColumnNameToken = &name;
     EXPECT_TRUE(q->CTE->searchColumnInResultSet(q, nullptr, &outer, false));
-    EXPECT_EQ(outer.SourceColumn, cte->CteColumns->GetField(1));
+    EXPECT_EQ(outer.SourceColumn(), cte->CteColumns->GetField(1));
     // Without declared columns the query's result set answers; a column it lacks is not found.
     name.AsText = u"a";
     TKxField other;
@@ -758,9 +758,9 @@ TEST(SelectStatement, ColumnsOfDerivedTablesAndCommonTableExpressions) {
         ASSERT_EQ(table->Fields->Count(), 1);
         TKxField* f = table->Fields->GetField(0);
         EXPECT_EQ(f->SourceTable, table);
-        ASSERT_NE(f->SourceColumn, nullptr);
-        EXPECT_EQ(u8(f->SourceColumn->GetAsText()), c.column);
-        EXPECT_TRUE(f->SourceColumn->LinkedFields->Contains(f));
+        ASSERT_NE(f->SourceColumn(), nullptr);
+        EXPECT_EQ(u8(f->SourceColumn()->GetAsText()), c.column);
+        EXPECT_TRUE(f->SourceColumn()->LinkedFields()->Contains(f));
         EXPECT_EQ(q->getUnlinkedFields()->Count(), 0);
     }
 }

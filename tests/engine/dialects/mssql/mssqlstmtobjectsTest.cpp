@@ -220,8 +220,8 @@ TEST_F(MssqlObjects, BoundParts) {
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->TargetTable->Fields->Count(), 3);
     EXPECT_EQ(ToUtf8(t->TargetTable->Fields->GetField(0)->ColumnNameToken->AsText), "no");
-    EXPECT_EQ(t->TargetTable->Fields->GetField(0)->Constraints->Count(), 1);
-    EXPECT_NE(t->TargetTable->Fields->GetField(2)->ColumnExpr, nullptr);
+    EXPECT_EQ(t->TargetTable->Fields->GetField(0)->Constraints()->Count(), 1);
+    EXPECT_NE(t->TargetTable->Fields->GetField(2)->ColumnExpr(), nullptr);
     EXPECT_EQ(t->TargetTable->Constraints->Count(), 1);
     EXPECT_EQ(wordToken(type.s, u"no")->DBObjType, ttObjField);
     EXPECT_TRUE(type.tables.empty());
