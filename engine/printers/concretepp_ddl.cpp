@@ -44,7 +44,7 @@ WideString TCreateTableSqlStatementPP::print(TCreateTableSqlStatement* s) {
     if (s->rawCreateTable() == nullptr) return WideString();
     TKx_CreateTableStmt* raw = s->rawCreateTable();
     TKxFieldList* fields = s->TargetTable->Fields.get();
-    TKxConstraintList* constraints = &*s->TargetTable->Constraints;
+    TKxConstraintList* constraints = s->TargetTable->Constraints();
     const int fieldCount = fields != nullptr ? fields->Count() : 0;
     const int constraintCount = constraints != nullptr ? constraints->Count() : 0;
     const bool hasElements = fieldCount > 0 || constraintCount > 0;

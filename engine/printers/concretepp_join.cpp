@@ -108,10 +108,10 @@ WideString TKxTable::GetAsPrettyText() {
                 text = prettyText(TableAttr);
                 break;
             case lttfunc:
-                text = prettyText(TableFunc);
+                text = prettyText(TableFunc());
                 break;
             case lttExpr:
-                text = prettyText(TableExpr);
+                text = prettyText(TableExpr());
                 break;
             case lttSubquery:
                 text = pp::asked(Subquery);
@@ -123,29 +123,29 @@ WideString TKxTable::GetAsPrettyText() {
             case lttTableValueConstructor:
             case lttMssqlChangeTable:
             case lttMssqlMerge:
-                text = prettyText(OtherSourceNode);
+                text = prettyText(OtherSourceNode());
                 break;
             default:
                 break;
         }
-        if (OnlyToken != nullptr) text = OnlyToken->GetAsPrettyText() + u"(" + text + u")";
-        if (IsTableCollection) text = u"Table (" + text + u")";
+        if (OnlyToken() != nullptr) text = OnlyToken()->GetAsPrettyText() + u"(" + text + u")";
+        if (IsTableCollection()) text = u"Table (" + text + u")";
         auto word = [&](TKxVisitedAbs* part) {
             if (part == nullptr) return;
             text += DmChars;
             text += prettyText(part);
         };
         if (DBVendor == DbVOracle) {
-            word(PartitionClause);
-            word(SampleClause);
+            word(PartitionClause());
+            word(SampleClause());
         }
-        word(FlashbackClause);
-        if (AliasClause != nullptr && !AliasAfterHints) word(AliasClause);
-        if (DBVendor == DbVMssql) word(SampleClause);
-        if (IndexHints != nullptr)
-            for (TKxVisitedAbs* item : IndexHints->Items) word(item);
-        if (TableHints != nullptr && TableHints->Count() > 0) {
-            if (HintsWithKeyword) word(pp::raw(SourceNode, 2));
+        word(FlashbackClause());
+        if (AliasClause != nullptr && !AliasAfterHints()) word(AliasClause);
+        if (DBVendor == DbVMssql) word(SampleClause());
+        if (IndexHints() != nullptr)
+            for (TKxVisitedAbs* item : IndexHints()->Items) word(item);
+        if (TableHints() != nullptr && TableHints()->Count() > 0) {
+            if (HintsWithKeyword()) word(pp::raw(SourceNode, 2));
             TSourceToken* open = pp::raw(SourceNode, 0);
             TSourceToken* close = pp::raw(SourceNode, 1);
             text += DmChars;
@@ -153,11 +153,11 @@ WideString TKxTable::GetAsPrettyText() {
             text += hintsText(true);
             text += close != nullptr ? close->GetAsPrettyText() : WideString(u")");
         }
-        if (AliasClause != nullptr && AliasAfterHints) word(AliasClause);
-        if (PivotTable != nullptr) text = PPAddLinebreak(text) + PivotTable->GetAsPrettyText();
-        if (TrailingClause != nullptr)
-            text = PPAddLinebreak(text) + TrailingClause->GetAsPrettyText();
-        if (DBVendor == DbVDB2) word(SampleClause);
+        if (AliasClause != nullptr && AliasAfterHints()) word(AliasClause);
+        if (PivotTable() != nullptr) text = PPAddLinebreak(text) + PivotTable()->GetAsPrettyText();
+        if (TrailingClause() != nullptr)
+            text = PPAddLinebreak(text) + TrailingClause()->GetAsPrettyText();
+        if (DBVendor == DbVDB2) word(SampleClause());
         if (LeftParen == nullptr) return text;
         WideString framed = LeftParen->GetAsPrettyText();
         framed += DmChars;

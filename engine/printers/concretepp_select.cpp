@@ -146,7 +146,7 @@ bool hasFromText(TSelectSqlStatement* s) {
     if (!join->AssignedText().empty() || join->JoinItems->Count() > 0 || join->JoinAlias != nullptr)
         return true;
     TKxTable* table = join->JoinTableType != jttJoin ? join->JoinTable : nullptr;
-    if (table != nullptr && table->AssignedText().empty() && table->TableName.empty() &&
+    if (table != nullptr && table->AssignedText().empty() && table->TableName().empty() &&
         table->TableType == lttSubquery) {
         TSelectSqlStatement* query = table->Subquery;
         if (query != nullptr && query->Parsed && query->rawQuery() != nullptr &&

@@ -106,7 +106,7 @@ TKx_CreateTableStmt* TCreateTableSqlStatement::rawCreateTable() const {
 void TCreateTableSqlStatement::clear() {
     if (TargetTable != nullptr) {
         TargetTable->clear();
-        TargetTable->ResolvedColumns->Clear();
+        TargetTable->ResolvedColumns()->Clear();
     }
     OnCommitClause = nullptr;
     PhysicalProperties = nullptr;
@@ -219,21 +219,21 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
                     field->ColumnExpr()->doParse(this, elCreateTableColumnExpr, true, nullptr);
             }
             DoOnFieldTokenEvent(this, field->ColumnNameToken, tableToken, true);
-            TargetTable->ResolvedColumns->Add(field);
+            TargetTable->ResolvedColumns()->Add(field);
             TargetTable->Fields->Add(field);
             field->SetSourceTable(TargetTable);
         } else if (item->NodeTag == T_Constraint) {
             auto* constraint = static_cast<TKxConstraint*>(item);
             constraint->doParse(TargetTable, this, elcreatetable);
             markConstraintColumnNames(constraint);
-            TargetTable->Constraints->Add(constraint);
+            TargetTable->Constraints()->Add(constraint);
         }
     }
     // Names inside CHECK and DEFAULT link themselves to the table as columns it uses; the
     // table's column list stays its column definitions.
     TargetTable->Fields->Clear();
-    for (int i = 0; i < TargetTable->ResolvedColumns->Count(); ++i)
-        TargetTable->Fields->Add(TargetTable->ResolvedColumns->GetField(i));
+    for (int i = 0; i < TargetTable->ResolvedColumns()->Count(); ++i)
+        TargetTable->Fields->Add(TargetTable->ResolvedColumns()->GetField(i));
 }
 
 void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {
@@ -254,7 +254,7 @@ void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {
         field->SeparatorToken = node != nullptr ? node->SeparatorToken : name->GetSeparatorToken();
         markColumnName(name);
         DoOnFieldTokenEvent(this, name, tableToken, true);
-        TargetTable->ResolvedColumns->Add(field);
+        TargetTable->ResolvedColumns()->Add(field);
         TargetTable->Fields->Add(field);
         field->SetSourceTable(TargetTable);
     }
@@ -275,7 +275,7 @@ void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(rawToken(r, 1), visitor);
         visit(r->TableName, visitor);
         TKxFieldList* columns = TargetTable->Fields.get();
-        TKxConstraintList* constraints = &*TargetTable->Constraints;
+        TKxConstraintList* constraints = TargetTable->Constraints();
         if (r->ElementList != nullptr) {
             visit(rawToken(r, 2), visitor);
             if (columns->Count() > 0) columns->Iterate(visitor);
@@ -315,7 +315,7 @@ void TCreateTableSqlStatement::BuildSql() {
     text += tempWords(TempTableType);
     text += TargetTable->GetAsText();
     TKxFieldList* columns = TargetTable->Fields.get();
-    TKxConstraintList* constraints = &*TargetTable->Constraints;
+    TKxConstraintList* constraints = TargetTable->Constraints();
     WideString elements;
     if (r->ElementList != nullptr) {
         for (int i = 0; i < columns->Count(); ++i) {
@@ -369,15 +369,15 @@ void TCreateTableSqlStatement::p3_linebreak() {
     TSourceToken* open = rawToken(r, 2);
     TSourceToken* close = rawToken(r, 3);
     const bool hasElements =
-        TargetTable->Fields->Count() > 0 || TargetTable->Constraints->Count() > 0;
+        TargetTable->Fields->Count() > 0 || TargetTable->Constraints()->Count() > 0;
     if (hasElements && open != nullptr) {
         if (gFmtOpt->Createtable_ListitemInNewLine) open->setpp_linebreakafter(1);
         if (gFmtOpt->BEStyle_createtable_leftBEOnNewline)
             breakBefore(open, gFmtOpt->BEStyle_createtable_leftBEIndentSize);
         open->setpp_spaceafter(0);
     }
-    for (int i = 0; i < TargetTable->Constraints->Count(); ++i)
-        breakBefore(TargetTable->Constraints->GetConstraint(i)->GetStartToken());
+    for (int i = 0; i < TargetTable->Constraints()->Count(); ++i)
+        breakBefore(TargetTable->Constraints()->GetConstraint(i)->GetStartToken());
     if (hasElements && close != nullptr) {
         if (gFmtOpt->BEStyle_createtable_rightBEOnNewline)
             breakBefore(close, gFmtOpt->BEStyle_createtable_rightBEIndentSize);
@@ -424,8 +424,8 @@ void layoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourc
     TSourceToken* firstColumn = columns->Count() > 0 ? columns->First()->GetStartToken() : nullptr;
     TSourceToken* lastColumn =
         columns->Count() > 0 ? columns->GetField(columns->Count() - 1)->GetEndToken() : nullptr;
-    for (int i = 0; i < table->Constraints->Count(); ++i) {
-        TKxConstraint* constraint = table->Constraints->GetConstraint(i);
+    for (int i = 0; i < table->Constraints()->Count(); ++i) {
+        TKxConstraint* constraint = table->Constraints()->GetConstraint(i);
         TSourceToken* start = constraint->GetStartToken();
         const bool amongColumns = firstColumn != nullptr && lastColumn != nullptr &&
                                   start != nullptr && start->Container == firstColumn->Container &&

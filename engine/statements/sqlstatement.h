@@ -348,6 +348,34 @@ private:
     bool OwnsItems_ = false;
 };
 
+/// TKxTableSide – the parts of a table that few tables have: stored texts, hints, the clauses
+/// of the rarer FROM-item kinds and the CREATE TABLE lists. A table makes it on the first write
+/// of a value other than the empty one; until then every part reads as empty.
+struct TKxTableSide {
+    WideString TableName;
+    WideString DbLink;
+    WideString TablePrefix;
+    WideString TableAlias;
+    TKx_List* TableHints = nullptr;
+    TKx_FuncCall* TableFunc = nullptr;
+    TKx_Node* TableExpr = nullptr;
+    TKx_Node* OtherSourceNode = nullptr;
+    TKx_Node* PivotTable = nullptr;
+    TKx_Node* SampleClause = nullptr;
+    TKx_Node* PartitionClause = nullptr;
+    TKx_Node* FlashbackClause = nullptr;
+    TSourceToken* OnlyToken = nullptr;
+    TKx_Node* TrailingClause = nullptr;
+    TKx_List* IndexHints = nullptr;
+    TKxTable* linkedTable = nullptr;
+    TMadeOnUse<TKxFieldList> ResolvedColumns;
+    TMadeOnUse<TKxConstraintList, false> Constraints;
+    bool IsTableCollection = false;
+    bool AliasAfterHints = false;
+    bool HintsWithKeyword = false;
+    bool isLinkTable = false;
+};
+
 /// TKxTable – one table source of a statement: a named table, a function, a sub-query, an
 /// expression or another FROM-item kind, with its alias, hints and the columns linked to it.
 /// Owned by the component owner given at creation (the statement).
@@ -357,89 +385,113 @@ public:
     ~TKxTable() override;
     const char* ClassName() const override { return "TKxTable"; }
 
-    /// Stored name; when not empty it replaces the name the kind gives.
-    WideString TableName;
-    /// Stored database link.
-    WideString DbLink;
+    // What most tables set is kept here, the rest in the side block (TKxTableSide), read through
+    // the accessors below.
+    /// How the statement uses the table; tetUnknown at creation.
+    TTableEffectType effectType = tetUnknown;
+    /// The kind; lttAttr at creation, lttUnknown after clear.
+    TKxTableType TableType = lttAttr;
+    /// The table names a common table expression.
+    bool isCTE = false;
     /// The join whose left-most table this is / the join item whose table this is.
     TKxJoin* OwnerJoin = nullptr;
     TKxJoinItem* OwnerJoinItem = nullptr;
-    /// Stored qualifier.
-    WideString TablePrefix;
-    /// Stored alias; " " means no alias.
-    WideString TableAlias;
-    /// A TABLE ( … ) collection expression.
-    bool IsTableCollection = false;
-    /// The tokens around the table that its walk does not offer and the layout places with it:
-    /// the keyword and the parentheses of Oracle TABLE ( … ) and ONLY ( … ). A check that every
-    /// token of a statement is kept counts them with the walked ones.
-    std::vector<TSourceToken*> FrameTokens() const;
     /// Columns linked to this table; made by the constructor, not owning. For a table that
     /// CREATE TABLE defines: its column definitions, in order.
     std::unique_ptr<TKxFieldList> Fields;
-    /// Columns resolved to this table (CREATE TABLE: its column definitions); not owning; made
-    /// on first use.
-    TMadeOnUse<TKxFieldList> ResolvedColumns;
-    /// Table-level constraints of CREATE TABLE, in order; not owning; made on first use.
-    TMadeOnUse<TKxConstraintList, false> Constraints;
     /// The alias name token; nullptr when the table has none.
     TSourceToken* TableAliasToken = nullptr;
-    /// How the statement uses the table; tetUnknown at creation.
-    TTableEffectType effectType = tetUnknown;
-    /// The table names a common table expression.
-    bool isCTE = false;
     /// The alias clause node; not owned; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
-    /// The kind; lttAttr at creation, lttUnknown after clear.
-    TKxTableType TableType = lttAttr;
-    /// SQL Server table hints (items of the source node); nullptr when none.
-    TKx_List* TableHints = nullptr;
-    /// The alias is written after the hints / the hints are preceded by WITH.
-    bool AliasAfterHints = false;
-    bool HintsWithKeyword = false;
     /// Parentheses written around the whole table reference, or nullptr.
     TSourceToken* LeftParen = nullptr;
     TSourceToken* RightParen = nullptr;
     /// lttAttr: the qualified table name node; not owned.
     TKx_Attr* TableAttr = nullptr;
-    /// lttfunc: the function call.
-    TKx_FuncCall* TableFunc = nullptr;
-    /// lttExpr: the expression node.
-    TKx_Node* TableExpr = nullptr;
     /// lttSubquery: the nested query; owned by the statement's yaccobj list.
     TSelectSqlStatement* Subquery = nullptr;
     /// The statement that made the table, or nullptr.
     TCustomSqlStatement* OwnerStmtOfTable = nullptr;
-    /// Node of the other FROM-item kinds (table value constructor, OPENROWSET, OPENXML,
-    /// CONTAINSTABLE, CHANGETABLE); nullptr otherwise.
-    TKx_Node* OtherSourceNode = nullptr;
-    /// A pivoted table, or nullptr.
-    TKx_Node* PivotTable = nullptr;
-    /// Clauses whose place depends on the dialect (see GetAsText), or nullptr.
-    TKx_Node* SampleClause = nullptr;
-    TKx_Node* PartitionClause = nullptr;
-    TKx_Node* FlashbackClause = nullptr;
-    /// ONLY or OUTER before the parenthesised name.
-    TSourceToken* OnlyToken = nullptr;
-    /// Clause written on its own line after everything else.
-    TKx_Node* TrailingClause = nullptr;
-    /// Further clause nodes written after the alias.
-    TKx_List* IndexHints = nullptr;
     /// The parse node the table was made from; nullptr when none.
     TKx_Node* SourceNode = nullptr;
+
+    /// Stored name; when not empty it replaces the name the kind gives.
+    const WideString& TableName() const { return side_ ? side_->TableName : emptyText(); }
+    void SetTableName(const WideString& text) { setSideText(&TKxTableSide::TableName, text); }
+    /// Stored database link.
+    const WideString& DbLink() const { return side_ ? side_->DbLink : emptyText(); }
+    void SetDbLink(const WideString& text) { setSideText(&TKxTableSide::DbLink, text); }
+    /// Stored qualifier.
+    const WideString& TablePrefix() const { return side_ ? side_->TablePrefix : emptyText(); }
+    void SetTablePrefix(const WideString& text) { setSideText(&TKxTableSide::TablePrefix, text); }
+    /// Stored alias; " " means no alias.
+    const WideString& TableAlias() const { return side_ ? side_->TableAlias : emptyText(); }
+    void SetTableAlias(const WideString& text) { setSideText(&TKxTableSide::TableAlias, text); }
+    /// A TABLE ( … ) collection expression.
+    bool IsTableCollection() const { return sideValue(&TKxTableSide::IsTableCollection); }
+    void SetIsTableCollection(bool value) { setSideValue(&TKxTableSide::IsTableCollection, value); }
+    /// SQL Server table hints (items of the source node); nullptr when none.
+    TKx_List* TableHints() const { return sideValue(&TKxTableSide::TableHints); }
+    void SetTableHints(TKx_List* hints) { setSideValue(&TKxTableSide::TableHints, hints); }
+    /// The alias is written after the hints / the hints are preceded by WITH.
+    bool AliasAfterHints() const { return sideValue(&TKxTableSide::AliasAfterHints); }
+    void SetAliasAfterHints(bool value) { setSideValue(&TKxTableSide::AliasAfterHints, value); }
+    bool HintsWithKeyword() const { return sideValue(&TKxTableSide::HintsWithKeyword); }
+    void SetHintsWithKeyword(bool value) { setSideValue(&TKxTableSide::HintsWithKeyword, value); }
+    /// lttfunc: the function call.
+    TKx_FuncCall* TableFunc() const { return sideValue(&TKxTableSide::TableFunc); }
+    void SetTableFunc(TKx_FuncCall* call) { setSideValue(&TKxTableSide::TableFunc, call); }
+    /// lttExpr: the expression node.
+    TKx_Node* TableExpr() const { return sideValue(&TKxTableSide::TableExpr); }
+    void SetTableExpr(TKx_Node* expr) { setSideValue(&TKxTableSide::TableExpr, expr); }
+    /// Node of the other FROM-item kinds (table value constructor, OPENROWSET, OPENXML,
+    /// CONTAINSTABLE, CHANGETABLE); nullptr otherwise.
+    TKx_Node* OtherSourceNode() const { return sideValue(&TKxTableSide::OtherSourceNode); }
+    void SetOtherSourceNode(TKx_Node* node) { setSideValue(&TKxTableSide::OtherSourceNode, node); }
+    /// A pivoted table, or nullptr.
+    TKx_Node* PivotTable() const { return sideValue(&TKxTableSide::PivotTable); }
+    void SetPivotTable(TKx_Node* node) { setSideValue(&TKxTableSide::PivotTable, node); }
+    /// Clauses whose place depends on the dialect (see GetAsText), or nullptr.
+    TKx_Node* SampleClause() const { return sideValue(&TKxTableSide::SampleClause); }
+    void SetSampleClause(TKx_Node* node) { setSideValue(&TKxTableSide::SampleClause, node); }
+    TKx_Node* PartitionClause() const { return sideValue(&TKxTableSide::PartitionClause); }
+    void SetPartitionClause(TKx_Node* node) { setSideValue(&TKxTableSide::PartitionClause, node); }
+    TKx_Node* FlashbackClause() const { return sideValue(&TKxTableSide::FlashbackClause); }
+    void SetFlashbackClause(TKx_Node* node) { setSideValue(&TKxTableSide::FlashbackClause, node); }
+    /// ONLY or OUTER before the parenthesised name.
+    TSourceToken* OnlyToken() const { return sideValue(&TKxTableSide::OnlyToken); }
+    void SetOnlyToken(TSourceToken* token) { setSideValue(&TKxTableSide::OnlyToken, token); }
+    /// Clause written on its own line after everything else.
+    TKx_Node* TrailingClause() const { return sideValue(&TKxTableSide::TrailingClause); }
+    void SetTrailingClause(TKx_Node* node) { setSideValue(&TKxTableSide::TrailingClause, node); }
+    /// Further clause nodes written after the alias.
+    TKx_List* IndexHints() const { return sideValue(&TKxTableSide::IndexHints); }
+    void SetIndexHints(TKx_List* hints) { setSideValue(&TKxTableSide::IndexHints, hints); }
     /// The table stands for another table of the statement (the table an UPDATE names by the
     /// alias of a FROM table); set with linkedTable by the UPDATE binding.
-    bool isLinkTable = false;
+    bool isLinkTable() const { return sideValue(&TKxTableSide::isLinkTable); }
+    void SetisLinkTable(bool value) { setSideValue(&TKxTableSide::isLinkTable, value); }
     /// The table this link table stands for; not owned; nullptr when none.
-    TKxTable* linkedTable = nullptr;
+    TKxTable* linkedTable() const { return sideValue(&TKxTableSide::linkedTable); }
+    void SetlinkedTable(TKxTable* table) { setSideValue(&TKxTableSide::linkedTable, table); }
+    /// Columns resolved to this table (CREATE TABLE: its column definitions); not owning; made
+    /// on first use.
+    TKxFieldList* ResolvedColumns();
+    /// Table-level constraints of CREATE TABLE, in order; not owning; made on first use.
+    TKxConstraintList* Constraints();
+    /// The constraints when made, else nullptr (nothing is made).
+    TKxConstraintList* MadeConstraints() const {
+        return side_ ? side_->Constraints.get() : nullptr;
+    }
+    /// The tokens around the table that its walk does not offer and the layout places with it:
+    /// the keyword and the parentheses of Oracle TABLE ( … ) and ONLY ( … ). A check that every
+    /// token of a statement is kept counts them with the walked ones.
+    std::vector<TSourceToken*> FrameTokens() const;
 
-    void SetisLinkTable(bool value) { isLinkTable = value; }
-    void SetlinkedTable(TKxTable* table) { linkedTable = table; }
     void SeteffectType(TTableEffectType value) { effectType = value; }
     void SetTableAliasToken(TSourceToken* token) { TableAliasToken = token; }
     void SetOwnerJoin(TKxJoin* join) { OwnerJoin = join; }
     void SetOwnerJoinItem(TKxJoinItem* item) { OwnerJoinItem = item; }
-    void SetDbLink(const WideString& text) { DbLink = text; }
     /// AS off, names and alias emptied, kind lttUnknown, hints dropped (HintsWithKeyword on),
     /// columns emptied.
     void clear();
@@ -494,6 +546,24 @@ private:
     TKx_Attr* nameAttr() const;
     /// The text of the hints ("" without hints); pretty: the tokens' pretty texts.
     WideString hintsText(bool pretty = false);
+
+    static const WideString& emptyText();
+    /// The side block, made on first use.
+    TKxTableSide& side();
+    template <typename V>
+    V sideValue(V TKxTableSide::*member) const {
+        return side_ ? (*side_).*member : V{};
+    }
+    /// Writes a part; the empty value is not worth a side block.
+    template <typename V>
+    void setSideValue(V TKxTableSide::*member, V value) {
+        if (side_ || value != V{}) side().*member = value;
+    }
+    void setSideText(WideString TKxTableSide::*member, const WideString& text) {
+        if (side_ || !text.empty()) side().*member = text;
+    }
+
+    std::unique_ptr<TKxTableSide> side_;
 };
 
 class TKxTableList;

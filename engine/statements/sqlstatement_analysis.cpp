@@ -214,25 +214,25 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     table->SetDBVendor(statement->DBVendor);
     table->SourceNode = ref;
     table->AliasClause = ref->AliasClause;
-    table->PivotTable = ref->PivotClause;
-    table->SampleClause = ref->TableSample;
+    table->SetPivotTable(ref->PivotClause);
+    table->SetSampleClause(ref->TableSample);
     // MySQL index hints (USE INDEX (...)) follow the name and alias.
-    if (statement->DBVendor == DbVMysql) table->IndexHints = ref->ListSlot1;
+    if (statement->DBVendor == DbVMysql) table->SetIndexHints(ref->ListSlot1);
     // A parenthesised table source; an INSERT target's column list uses the same slots.
     if (ref->TargetColumns == nullptr) {
         table->LeftParen = ref->ColumnListLeftParen;
         table->RightParen = ref->ColumnListRightParen;
     }
     if (ref->TableHints != nullptr) {
-        table->TableHints = ref->TableHints;
-        table->HintsWithKeyword = ref->HasHints;
+        table->SetTableHints(ref->TableHints);
+        table->SetHintsWithKeyword(ref->HasHints);
         if (statement->DBVendor == DbVMssql) reportHintIndexes(statement, ref->TableHints, false);
         TSourceToken* open = ref->RawTokens && ref->RawTokens->Count() > 0 ? ref->RawTokens->GetItem(0)
                                                                           : nullptr;
         TSourceToken* aliasStart = ref->AliasClause != nullptr ? ref->AliasClause->GetStartToken()
                                                                : nullptr;
-        table->AliasAfterHints = open != nullptr && aliasStart != nullptr &&
-                                 aliasStart->PosInList > open->PosInList;
+        table->SetAliasAfterHints(open != nullptr && aliasStart != nullptr &&
+                                  aliasStart->PosInList > open->PosInList);
     }
     TKx_Node* inner = ref->TableSource;
     switch (nodeTag(inner)) {
@@ -252,7 +252,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 table->TableType = lttSubquery;
                 table->Subquery = nestedQuery(statement, e->lexpr, eltable);
                 e->lexpr = table->Subquery;
-                table->TableExpr = e;
+                table->SetTableExpr(e);
                 break;
             }
             if (e->ExprType == Expr_subquery) {
@@ -261,12 +261,12 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                     bindSubquery(q, statement);
                     q->Location = eltable;
                     table->Subquery = q;
-                    table->TableExpr = e;
+                    table->SetTableExpr(e);
                     break;
                 }
             }
             table->TableType = lttExpr;
-            table->TableExpr = e;
+            table->SetTableExpr(e);
             e->doParse(statement, eltable, true, nullptr);
             break;
         }
@@ -286,10 +286,10 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 beginsWithHintWord(itemText(first, false))) {
                 // t (NOLOCK): the arguments are the table's hints, the name is the table.
                 nameAsTable();
-                table->TableHints = call->Args;
-                table->HintsWithKeyword = false;
+                table->SetTableHints(call->Args);
+                table->SetHintsWithKeyword(false);
                 // t (NOLOCK) a: the alias follows the hints.
-                table->AliasAfterHints = ref->AliasClause != nullptr;
+                table->SetAliasAfterHints(ref->AliasClause != nullptr);
                 reportHintIndexes(statement, call->Args, true);
                 ref->GetRawTokens()->Add(call->LeftParen);
                 ref->GetRawTokens()->Add(call->RightParen);
@@ -302,14 +302,14 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 ref->ColumnListRightParen = call->RightParen;
             } else {
                 table->TableType = lttfunc;
-                table->TableFunc = call;
+                table->SetTableFunc(call);
                 call->doParse(statement, table, eltable);
             }
             break;
         }
         case T_TableValueConstructor: {
             table->TableType = lttTableValueConstructor;
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             // One field list per row, which the constructor writes and walks.
             auto* tvc = static_cast<TKx_TableValueConstructor*>(inner);
             if (tvc->FieldLists->Count() == 0) tvc->DoParse(statement, table);
@@ -326,7 +326,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             merge->SetOnFieldToken(statement->OnFieldToken());
             // The table's other-source slot holds the nested statement, which writes, walks
             // and lays out the MERGE node.
-            table->OtherSourceNode = merge;
+            table->SetOtherSourceNode(merge);
             merge->DoParseStatement(statement);
             break;
         }
@@ -341,7 +341,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 case dctrDelete: change = new TDeleteSqlStatement(statement->DBVendor); break;
                 default: break;
             }
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             if (change == nullptr) break;
             statement->getyaccobj()->Add(change);
             change->Root = ref->ChangeStatement;
@@ -354,38 +354,38 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
         }
         case T_MssqlOpenXml:
             table->TableType = lttMssqlOpenXml;
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             break;
         case T_MssqlChangeTable:
             table->TableType = lttMssqlChangeTable;
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             break;
         case T_MsSQLContainFreeTableRef:
             table->TableType = lttMsSQLContainFreeTableRef;
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             break;
         case T_MssqlOpenRowSet:
             table->TableType = lttMssqlOpenRowSet;
-            table->OtherSourceNode = inner;
+            table->SetOtherSourceNode(inner);
             break;
         default:
             // Kinds whose statements do not exist yet keep their node for text and walk.
             table->TableType = inner != nullptr ? lttExpr : lttUnknown;
-            table->TableExpr = inner;
+            table->SetTableExpr(inner);
             break;
     }
     // Oracle clauses of a table reference: FROM t AS OF ..., t PX_GRANULE (...), TABLE (...),
     // ONLY (...), (subquery) PARTITION (p), t PIVOT (...).
-    if (ref->FlashbackClause != nullptr) table->FlashbackClause = ref->FlashbackClause;
-    if (ref->PxGranuleClause != nullptr) table->PartitionClause = ref->PxGranuleClause;
+    if (ref->FlashbackClause != nullptr) table->SetFlashbackClause(ref->FlashbackClause);
+    if (ref->PxGranuleClause != nullptr) table->SetPartitionClause(ref->PxGranuleClause);
     if (ref->PartitionExtensionClause != nullptr)
-        table->TrailingClause = ref->PartitionExtensionClause;
-    if (ref->OraclePivotTable != nullptr) table->PivotTable = ref->OraclePivotTable;
+        table->SetTrailingClause(ref->PartitionExtensionClause);
+    if (ref->OraclePivotTable != nullptr) table->SetPivotTable(ref->OraclePivotTable);
     if (ref->IsCollection && ref->CollectionKeyword != nullptr) {
         if (MySameText(ref->CollectionKeyword->AsText, u"ONLY"))
-            table->OnlyToken = ref->CollectionKeyword;
+            table->SetOnlyToken(ref->CollectionKeyword);
         else
-            table->IsTableCollection = true;
+            table->SetIsTableCollection(true);
     }
     if (statement->OnStatementTable()) statement->OnStatementTable()(statement, statement, table);
     statement->addToTables(table);

@@ -74,23 +74,39 @@ TKxTable::TKxTable(TKxComponent* AOwner)
 
 TKxTable::~TKxTable() = default;
 
+const WideString& TKxTable::emptyText() {
+    static const WideString empty;
+    return empty;
+}
+
+TKxTableSide& TKxTable::side() {
+    if (!side_) side_ = std::make_unique<TKxTableSide>();
+    return *side_;
+}
+
+TKxFieldList* TKxTable::ResolvedColumns() { return &*side().ResolvedColumns; }
+
+TKxConstraintList* TKxTable::Constraints() { return &*side().Constraints; }
+
 void TKxTable::clear() {
     SetIshasAs(false);
-    IsTableCollection = false;
-    TableName.clear();
-    TableAlias.clear();
-    TablePrefix.clear();
-    DbLink.clear();
+    if (side_) {
+        side_->IsTableCollection = false;
+        side_->TableName.clear();
+        side_->TableAlias.clear();
+        side_->TablePrefix.clear();
+        side_->DbLink.clear();
+        side_->TableHints = nullptr;
+        if (side_->Constraints) side_->Constraints->Clear();
+    }
     TableType = lttUnknown;
-    TableHints = nullptr;
-    HintsWithKeyword = true;
-    if (Constraints) Constraints->Clear();
+    SetHintsWithKeyword(true);
     Fields->Clear();
 }
 
 TKx_Attr* TKxTable::nameAttr() const {
     if (TableAttr != nullptr) return TableAttr;
-    return TableFunc != nullptr ? TableFunc->funcname : nullptr;
+    return TableFunc() != nullptr ? TableFunc()->funcname : nullptr;
 }
 
 TSourceToken* TKxTable::TableNameToken() const {
@@ -108,32 +124,36 @@ WideString TKxTable::GetTablenameFromAttr() {
 }
 
 WideString TKxTable::GetTablename() {
-    if (!TableName.empty()) return TableName;
+    if (!TableName().empty()) return TableName();
     switch (TableType) {
         case lttAttr: return GetTablenameFromAttr();
-        case lttExpr: return nodeText(TableExpr);
-        case lttfunc: return nodeText(TableFunc);
+        case lttExpr:
+            return nodeText(TableExpr());
+        case lttfunc:
+            return nodeText(TableFunc());
         case lttSubquery: return Subquery != nullptr ? Subquery->GetAsText() : WideString();
         case lttMsSQLContainFreeTableRef:
         case lttMssqlOpenRowSet:
         case lttMssqlOpenXml:
         case lttTableValueConstructor:
         case lttMssqlChangeTable:
-        case lttDataChangeTableRef: return nodeText(OtherSourceNode);
-        case lttMssqlMerge: return u"(" + nodeText(OtherSourceNode) + u")";
+        case lttDataChangeTableRef:
+            return nodeText(OtherSourceNode());
+        case lttMssqlMerge:
+            return u"(" + nodeText(OtherSourceNode()) + u")";
         default: return {};
     }
 }
 
 WideString TKxTable::GetTableAlias() {
-    if (TableAlias == u" ") return {};
-    if (!TableAlias.empty()) return TableAlias;
+    if (TableAlias() == u" ") return {};
+    if (!TableAlias().empty()) return TableAlias();
     return AliasClause != nullptr ? AliasClause->GetAliastext() : WideString();
 }
 
 WideString TKxTable::GetTableAliasWithAs() {
-    if (TableAlias == u" ") return {};
-    if (!TableAlias.empty()) return TableAlias;
+    if (TableAlias() == u" ") return {};
+    if (!TableAlias().empty()) return TableAlias();
     return AliasClause != nullptr ? trimmed(AliasClause->GetAsText()) : WideString();
 }
 
@@ -148,7 +168,7 @@ void TKxTable::SetIshasAs(bool value) {
 }
 
 WideString TKxTable::GetTablePrefix() {
-    if (!TablePrefix.empty()) return TablePrefix;
+    if (!TablePrefix().empty()) return TablePrefix();
     TKx_Attr* a = nameAttr();
     return a != nullptr ? a->GetPrefix() : WideString();
 }
@@ -165,7 +185,7 @@ WideString TKxTable::GetDisplayname() {
 }
 
 WideString TKxTable::GetDbLink() {
-    if (!DbLink.empty()) return DbLink;
+    if (!DbLink().empty()) return DbLink();
     TKx_Attr* a = nameAttr();
     return a != nullptr ? a->GetDbLink() : WideString();
 }
@@ -212,10 +232,10 @@ bool TKxTable::getIncludeColumnAlias() const {
 }
 
 WideString TKxTable::hintsText(bool pretty) {
-    if (TableHints == nullptr || TableHints->Count() == 0) return {};
+    if (TableHints() == nullptr || TableHints()->Count() == 0) return {};
     WideString text;
-    for (int i = 0; i < TableHints->Count(); ++i) {
-        TKxVisitedAbs* item = TableHints->GetItems(i);
+    for (int i = 0; i < TableHints()->Count(); ++i) {
+        TKxVisitedAbs* item = TableHints()->GetItems(i);
         if (i > 0) {
             TKx_Node* n = asNode(item);
             TSourceToken* sep = n != nullptr ? n->SeparatorToken : nullptr;
@@ -239,12 +259,14 @@ std::vector<TSourceToken*> TKxTable::FrameTokens() const {
 WideString TKxTable::GetAsText() {
     if (!AssignedText().empty()) return AssignedText();
     WideString text;
-    if (!TableName.empty()) {
-        text = TablePrefix.empty() ? TableName : TablePrefix + u"." + TableName;
+    if (!TableName().empty()) {
+        text = TablePrefix().empty() ? TableName() : TablePrefix() + u"." + TableName();
     } else {
         switch (TableType) {
             case lttAttr: text = nodeText(TableAttr); break;
-            case lttfunc: text = nodeText(TableFunc); break;
+            case lttfunc:
+                text = nodeText(TableFunc());
+                break;
             case lttUnknown:
             case lttJoin: break;
             default: text = GetTablename(); break;
@@ -253,27 +275,29 @@ WideString TKxTable::GetAsText() {
     // XMLTABLE ( ... ): the words inside, as written.
     if (auto* ref = dynamic_cast<TKx_TableRef*>(SourceNode); ref != nullptr && ref->WordsAsWritten)
         text += parsenodes::rawWordsText(ref->WordsAsWritten);
-    if (OnlyToken != nullptr) text = OnlyToken->AsText + u"(" + text + u")";
-    if (IsTableCollection) text = u"Table (" + text + u")";
+    if (OnlyToken() != nullptr) text = OnlyToken()->AsText + u"(" + text + u")";
+    if (IsTableCollection()) text = u"Table (" + text + u")";
     if (DBVendor == DbVOracle) {
-        if (PartitionClause != nullptr) text += u" " + PartitionClause->GetAsText();
-        if (SampleClause != nullptr) text += u" " + SampleClause->GetAsText();
+        if (PartitionClause() != nullptr) text += u" " + PartitionClause()->GetAsText();
+        if (SampleClause() != nullptr) text += u" " + SampleClause()->GetAsText();
     }
-    if (FlashbackClause != nullptr) text += u" " + FlashbackClause->GetAsText();
+    if (FlashbackClause() != nullptr) text += u" " + FlashbackClause()->GetAsText();
     const WideString alias = GetTableAliasWithAs();
-    if (!alias.empty() && !AliasAfterHints) text += u" " + alias;
-    if (DBVendor == DbVMssql && SampleClause != nullptr) text += u" " + SampleClause->GetAsText();
-    if (IndexHints != nullptr)
-        for (TKxVisitedAbs* item : IndexHints->Items)
+    if (!alias.empty() && !AliasAfterHints()) text += u" " + alias;
+    if (DBVendor == DbVMssql && SampleClause() != nullptr)
+        text += u" " + SampleClause()->GetAsText();
+    if (IndexHints() != nullptr)
+        for (TKxVisitedAbs* item : IndexHints()->Items)
             if (TKx_Node* n = asNode(item)) text += u" " + n->GetAsText();
     const WideString hints = hintsText();
     if (!hints.empty() && hints != u" ")
-        text += HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
-    if (!alias.empty() && AliasAfterHints) text += u" " + alias;
+        text += HintsWithKeyword() ? u" with(" + hints + u")" : u" (" + hints + u")";
+    if (!alias.empty() && AliasAfterHints()) text += u" " + alias;
     // PIVOT applies to the table with its hints and alias, so it is written after them.
-    if (PivotTable != nullptr) text += u" " + PivotTable->GetAsText();
-    if (TrailingClause != nullptr) text += WideString(return_code) + TrailingClause->GetAsText();
-    if (DBVendor == DbVDB2 && SampleClause != nullptr) text += u" " + SampleClause->GetAsText();
+    if (PivotTable() != nullptr) text += u" " + PivotTable()->GetAsText();
+    if (TrailingClause() != nullptr)
+        text += WideString(return_code) + TrailingClause()->GetAsText();
+    if (DBVendor == DbVDB2 && SampleClause() != nullptr) text += u" " + SampleClause()->GetAsText();
     if (LeftParen != nullptr && TableType != lttMssqlMerge) text = u"( " + text + u" )";
     return text;
 }
@@ -288,41 +312,42 @@ WideString TKxTable::GetAsXmlText() {
         case lttAttr:
             x += u"<simpletable>" + (TableAttr != nullptr ? TableAttr->GetAsXmlText() : WideString()) +
                  alias;
-            if (PartitionClause != nullptr) x += PartitionClause->GetAsXmlText();
-            if (SampleClause != nullptr) x += SampleClause->GetAsXmlText();
-            if (TableHints != nullptr && TableHints->Count() > 0)
+            if (PartitionClause() != nullptr) x += PartitionClause()->GetAsXmlText();
+            if (SampleClause() != nullptr) x += SampleClause()->GetAsXmlText();
+            if (TableHints() != nullptr && TableHints()->Count() > 0)
                 x += u"<queryhint>" + escapeXmlText(hintsText()) + u"</queryhint>";
             x += u"</simpletable>";
             break;
         case lttExpr:
-            if (IsTableCollection && TableExpr != nullptr)
-                x += u"<tabledtable>" + TableExpr->GetAsXmlText() + alias + u"</tabledtable>";
+            if (IsTableCollection() && TableExpr() != nullptr)
+                x += u"<tabledtable>" + TableExpr()->GetAsXmlText() + alias + u"</tabledtable>";
             break;
         case lttfunc:
-            if (TableFunc != nullptr) x += TableFunc->GetAsXmlText();
+            if (TableFunc() != nullptr) x += TableFunc()->GetAsXmlText();
             if (AliasClause != nullptr) x += WideString(return_code) + alias;
             break;
         case lttSubquery: {
             const WideString q = Subquery != nullptr ? Subquery->GetAsXmlText() : WideString();
-            x += IsTableCollection ? u"<tabledtable>" + q + alias + u"</tabledtable>"
-                                   : u"<subquerytable>" + q + alias + u"</subquerytable>";
+            x += IsTableCollection() ? u"<tabledtable>" + q + alias + u"</tabledtable>"
+                                     : u"<subquerytable>" + q + alias + u"</subquerytable>";
             break;
         }
         case lttDataChangeTableRef:
-            if (OtherSourceNode != nullptr) x += OtherSourceNode->GetAsXmlText();
+            if (OtherSourceNode() != nullptr) x += OtherSourceNode()->GetAsXmlText();
             x += alias;
             break;
         case lttMsSQLContainFreeTableRef:
-            if (OtherSourceNode != nullptr)
-                x += u"<containfreetable>" + OtherSourceNode->GetAsXmlText() + u"</containfreetable>";
+            if (OtherSourceNode() != nullptr)
+                x += u"<containfreetable>" + OtherSourceNode()->GetAsXmlText() +
+                     u"</containfreetable>";
             break;
         case lttMssqlOpenXml:
-            if (OtherSourceNode != nullptr)
-                x += u"<openxml>" + OtherSourceNode->GetAsXmlText() + u"</openxml>";
+            if (OtherSourceNode() != nullptr)
+                x += u"<openxml>" + OtherSourceNode()->GetAsXmlText() + u"</openxml>";
             break;
         case lttMssqlOpenRowSet:
         case lttMssqlMerge:
-            if (OtherSourceNode != nullptr) x += OtherSourceNode->GetAsXmlText();
+            if (OtherSourceNode() != nullptr) x += OtherSourceNode()->GetAsXmlText();
             break;
         default: break;
     }
@@ -338,22 +363,28 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
         TKx_Node* R = SourceNode;
         auto* ref = dynamic_cast<TKx_TableRef*>(R);
         if (LeftParen != nullptr && TableType != lttMssqlMerge) visit(LeftParen);
-        if (OnlyToken != nullptr) visit(OnlyToken);
+        if (OnlyToken() != nullptr) visit(OnlyToken());
         switch (TableType) {
             case lttAttr: visit(TableAttr); break;
-            case lttExpr: visit(TableExpr); break;
-            case lttfunc: visit(TableFunc); break;
+            case lttExpr:
+                visit(TableExpr());
+                break;
+            case lttfunc:
+                visit(TableFunc());
+                break;
             case lttSubquery: visit(Subquery); break;
             case lttMssqlChangeTable:
             case lttMsSQLContainFreeTableRef:
             case lttMssqlOpenRowSet:
             case lttMssqlOpenXml:
             case lttTableValueConstructor:
-            case lttDataChangeTableRef: visit(OtherSourceNode); break;
+            case lttDataChangeTableRef:
+                visit(OtherSourceNode());
+                break;
             case lttMssqlMerge:
                 // The parentheses belong to the MERGE: no alias or hint stands inside them.
                 visit(LeftParen);
-                visit(OtherSourceNode);
+                visit(OtherSourceNode());
                 visit(RightParen);
                 break;
             default: break;
@@ -363,19 +394,19 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
             for (int i = 0; i < ref->WordsAsWritten->GetRawTokens()->Count(); ++i)
                 visit(ref->WordsAsWritten->GetRawTokens()->GetItem(i));
         if (DBVendor == DbVOracle) {
-            visit(PartitionClause);
-            visit(SampleClause);
+            visit(PartitionClause());
+            visit(SampleClause());
         }
-        visit(FlashbackClause);
-        if (AliasClause != nullptr && !AliasAfterHints) visit(AliasClause);
-        if (DBVendor == DbVMssql) visit(SampleClause);
-        if (IndexHints != nullptr)
-            for (TKxVisitedAbs* item : IndexHints->Items) visit(item);
-        if (TableHints != nullptr && TableHints->Count() > 0 && ref != nullptr) {
-            if (HintsWithKeyword) visit(rawToken(R, 2));
+        visit(FlashbackClause());
+        if (AliasClause != nullptr && !AliasAfterHints()) visit(AliasClause);
+        if (DBVendor == DbVMssql) visit(SampleClause());
+        if (IndexHints() != nullptr)
+            for (TKxVisitedAbs* item : IndexHints()->Items) visit(item);
+        if (TableHints() != nullptr && TableHints()->Count() > 0 && ref != nullptr) {
+            if (HintsWithKeyword()) visit(rawToken(R, 2));
             visit(rawToken(R, 0));
-            for (int i = 0; i < TableHints->Count(); ++i) {
-                TKxVisitedAbs* item = TableHints->GetItems(i);
+            for (int i = 0; i < TableHints()->Count(); ++i) {
+                TKxVisitedAbs* item = TableHints()->GetItems(i);
                 if (i > 0)
                     if (TKx_Node* n = asNode(item)) visit(n->SeparatorToken);
                 for (TKxVisitedAbs* part : hintParts(item)) {
@@ -387,10 +418,10 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
             }
             visit(rawToken(R, 1));
         }
-        if (AliasClause != nullptr && AliasAfterHints) visit(AliasClause);
-        visit(PivotTable);  // in source order: after the hints and the alias
-        visit(TrailingClause);
-        if (DBVendor == DbVDB2) visit(SampleClause);
+        if (AliasClause != nullptr && AliasAfterHints()) visit(AliasClause);
+        visit(PivotTable());  // in source order: after the hints and the alias
+        visit(TrailingClause());
+        if (DBVendor == DbVDB2) visit(SampleClause());
         if (RightParen != nullptr && TableType != lttMssqlMerge) visit(RightParen);
         visitor->PostExecute(this);
     });
@@ -400,19 +431,25 @@ void TKxTable::p3_subnode() {
     TKx_Node* part = nullptr;
     switch (TableType) {
         case lttAttr: part = TableAttr; break;
-        case lttExpr: part = TableExpr; break;
-        case lttfunc: part = TableFunc; break;
+        case lttExpr:
+            part = TableExpr();
+            break;
+        case lttfunc:
+            part = TableFunc();
+            break;
         case lttSubquery: part = Subquery; break;
         case lttDataChangeTableRef:
         case lttMsSQLContainFreeTableRef:
         case lttMssqlOpenRowSet:
         case lttMssqlOpenXml:
         case lttTableValueConstructor:
-        case lttMssqlMerge: part = OtherSourceNode; break;
+        case lttMssqlMerge:
+            part = OtherSourceNode();
+            break;
         default: break;
     }
     if (part != nullptr) part->ppv3(this, false, 0, 0, nullptr, elUnknown);
-    if (PivotTable != nullptr) PivotTable->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (PivotTable() != nullptr) PivotTable()->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }
 
 // ---------------------------------------------------------------------------------------------

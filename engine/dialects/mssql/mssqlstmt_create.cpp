@@ -46,7 +46,7 @@ int TMssqlCreateType::Bind() {
     // A second binding (of a tree parsed again) starts from an empty table; the fields made
     // before stay owned by the table.
     TargetTable->Fields->Clear();
-    TargetTable->Constraints->Clear();
+    TargetTable->Constraints()->Clear();
     if (raw->Elements != nullptr) analyzeElementList(raw->Elements);
     return 0;
 }
@@ -103,7 +103,7 @@ void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List
         } else if (item->NodeTag == T_Constraint) {
             auto* constraint = static_cast<TKxConstraint*>(item);
             constraint->doParse(table, statement, elcreatetable);
-            table->Constraints->Add(constraint);
+            table->Constraints()->Add(constraint);
         }
     }
 }
@@ -111,7 +111,7 @@ void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List
 WideString tableElementsText(TKxTable* table, TDbVendor vendor) {
     const WideString crlf(return_code);
     TKxFieldList* columns = table->Fields.get();
-    TKxConstraintList* constraints = &*table->Constraints;
+    TKxConstraintList* constraints = table->Constraints();
     WideString c;
     for (int i = 0; i < columns->Count(); ++i) {
         if (i > 0) c += u"," + crlf;
@@ -137,7 +137,7 @@ WideString tableElementsText(TKxTable* table, TDbVendor vendor) {
 
 void iterateTableElements(TKxTable* table, TKxVisitorAbs* visitor) {
     TKxFieldList* columns = table->Fields.get();
-    TKxConstraintList* constraints = &*table->Constraints;
+    TKxConstraintList* constraints = table->Constraints();
     if (columns->Count() > 0) columns->Iterate(visitor);
     if (columns->Count() > 0 && constraints->Count() > 0)
         visitToken(constraints->First()->SeparatorToken, visitor);
@@ -150,15 +150,15 @@ void tableElementsLineBreaks(TKxTable* table, TSourceToken* open, TSourceToken* 
         t->setpp_linebreakbefore(1);
         t->setpp_spacebefore(spaces);
     };
-    const bool hasElements = table->Fields->Count() > 0 || table->Constraints->Count() > 0;
+    const bool hasElements = table->Fields->Count() > 0 || table->Constraints()->Count() > 0;
     if (hasElements && open != nullptr) {
         if (gFmtOpt->Createtable_ListitemInNewLine) open->setpp_linebreakafter(1);
         if (gFmtOpt->BEStyle_createtable_leftBEOnNewline)
             breakBefore(open, gFmtOpt->BEStyle_createtable_leftBEIndentSize);
         open->setpp_spaceafter(0);
     }
-    for (int i = 0; i < table->Constraints->Count(); ++i)
-        breakBefore(table->Constraints->GetConstraint(i)->GetStartToken(), 0);
+    for (int i = 0; i < table->Constraints()->Count(); ++i)
+        breakBefore(table->Constraints()->GetConstraint(i)->GetStartToken(), 0);
     if (hasElements && close != nullptr) {
         if (gFmtOpt->BEStyle_createtable_rightBEOnNewline)
             breakBefore(close, gFmtOpt->BEStyle_createtable_rightBEIndentSize);

@@ -815,7 +815,7 @@ int TMssqlCreateFunction::Bind() {
     // A second binding (of a tree parsed again) starts from an empty table; the fields made
     // before stay owned by the table.
     TargetTable->Fields->Clear();
-    TargetTable->Constraints->Clear();
+    TargetTable->Constraints()->Clear();
     if (returnsTableColumns() != nullptr) {
         bindTableElements(this, TargetTable, returnsTableColumns());
         TableVariable = rawTokenOf(ReturnsTable, 0);

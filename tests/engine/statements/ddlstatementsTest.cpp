@@ -146,8 +146,8 @@ TEST(DdlStatements, CreateTableModelAndEvents) {
     auto* s = dynamic_cast<TCreateTableSqlStatement*>(p.parser.SqlStatements.GetStatement(0));
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->TargetTable->Fields->Count(), 2);
-    EXPECT_EQ(s->TargetTable->ResolvedColumns->Count(), 2);
-    EXPECT_EQ(s->TargetTable->Constraints->Count(), 1);
+    EXPECT_EQ(s->TargetTable->ResolvedColumns()->Count(), 2);
+    EXPECT_EQ(s->TargetTable->Constraints()->Count(), 1);
     EXPECT_EQ(s->TargetTable->effectType, tetCreate);
     EXPECT_EQ(s->getTables()->Count(), 1);
     TKxField* id = s->TargetTable->Fields->GetField(0);

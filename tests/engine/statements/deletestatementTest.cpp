@@ -177,7 +177,7 @@ TEST(DeleteStatement, TargetNamingAnAliasIsRepaired) {
     TSourceTokenList* tokens = s->getTableTokens();
     for (int i = 0; i < tokens->Count(); ++i) EXPECT_NE(tokens->GetItem(i), target);
     // DELETE makes no link tables.
-    EXPECT_FALSE(s->TargetTable->isLinkTable);
+    EXPECT_FALSE(s->TargetTable->isLinkTable());
 }
 
 TEST(DeleteLayout, FormsAndOptions) {

@@ -1,6 +1,6 @@
 // The statement model apart from the SELECT statement: a FROM item written like a function call
-// in each dialect and in an INSERT, column definitions with their constraints, and the database
-// objects with their list and the helpers that fill it.
+// in each dialect and in an INSERT, column definitions with their constraints, field lists, and
+// the database objects with their list and the helpers that fill it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,9 +55,9 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     TKxTable* function = AnalyzeTableElement(&oracle, ref);
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(function->TableType, lttfunc);
-    EXPECT_EQ(function->TableFunc, call);
+    EXPECT_EQ(function->TableFunc(), call);
     EXPECT_EQ(function->TableAttr, nullptr);
-    EXPECT_EQ(function->TableHints, nullptr);
+    EXPECT_EQ(function->TableHints(), nullptr);
     EXPECT_EQ(utf8Of(function->GetAsText()), "t(NOLOCK)");
     EXPECT_EQ(oracle.getTables()->Count(), 1);
 
@@ -66,8 +66,8 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->TableType, lttAttr);
     EXPECT_EQ(table->TableAttr, call->funcname);
-    EXPECT_EQ(table->TableHints, call->Args);
-    EXPECT_FALSE(table->HintsWithKeyword);
+    EXPECT_EQ(table->TableHints(), call->Args);
+    EXPECT_FALSE(table->HintsWithKeyword());
     EXPECT_EQ(utf8Of(table->GetTablename()), "t");
     EXPECT_EQ(utf8Of(table->GetAsText()), "t (NOLOCK)");
 }
@@ -142,6 +142,40 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
     // The constraints belong to the definition's owner, not to the field.
     field.Constraints()->Clear();
     EXPECT_EQ(utf8Of(field.GetAsText()), utf8Of(bare));
+}
+
+// A field list answers Contains by a scan while short and by a set built on first use when
+// long; the set must follow every change made after it was built, a field listed twice
+// included.
+TEST(FieldList, ContainsFollowsEveryChange) {
+    for (int length : {3, 40}) {
+        SCOPED_TRACE(length);
+        TKx_Node owner;
+        std::vector<TKxField*> fields;
+        for (int i = 0; i < length + 3; ++i) fields.push_back(new TKxField(&owner));
+        TKxFieldList list;
+        for (int i = 0; i < length; ++i) list.Add(fields[i]);
+        TKxField* absent = fields[length];
+        TKxField* inserted = fields[length + 1];
+        TKxField* replacement = fields[length + 2];
+        EXPECT_TRUE(list.Contains(fields[0]));
+        EXPECT_FALSE(list.Contains(absent));
+
+        list.Insert(1, inserted);
+        list.Add(fields[0]);  // listed twice
+        EXPECT_TRUE(list.Contains(inserted));
+        list.SetField(2, replacement);  // fields[1] was at 2
+        EXPECT_TRUE(list.Contains(replacement));
+        EXPECT_FALSE(list.Contains(fields[1]));
+        EXPECT_EQ(list.Extract(0), fields[0]);
+        EXPECT_TRUE(list.Contains(fields[0])) << "its second entry stays";
+        EXPECT_EQ(list.Extract(list.Count() - 1), fields[0]);
+        EXPECT_FALSE(list.Contains(fields[0]));
+        list.Clear();
+        EXPECT_FALSE(list.Contains(inserted));
+        list.Add(absent);
+        EXPECT_TRUE(list.Contains(absent));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -201,7 +201,7 @@ TEST(SelectStatement, TableAliasAndSubqueryNames) {
     EXPECT_EQ(t->TableType, lttSubquery);
     ASSERT_NE(t->Subquery, nullptr);
     EXPECT_EQ(u8(t->getFullAttrName()), "(subquery, alias:x)");
-    t->TableAlias = u" ";
+    t->SetTableAlias(u" ");
     EXPECT_EQ(u8(t->GetTableAlias()), "");
 }
 
@@ -221,12 +221,12 @@ TEST(SelectStatement, DialectPlaceOfTheSampleClause) {
     TKxTable* t = p.query()->getTables()->GetTable(0);
     TKxCustomExpression sample(nullptr);
     sample.SetAssignedText(u"sample");
-    t->SampleClause = &sample;
+    t->SetSampleClause(&sample);
     for (const Case& c : cases) {
         t->SetDBVendor(c.vendor);
         EXPECT_EQ(u8(t->GetAsText()), c.text);
     }
-    t->SampleClause = nullptr;
+    t->SetSampleClause(nullptr);
 }
 
 TEST(SelectStatement, JoinTextsAndKeywordLengths) {
@@ -669,7 +669,7 @@ TEST(SelectStatement, PivotOverADerivedTableLinksThroughItsSelectList) {
 TEST(SelectStatement, PivotIsWrittenAfterTheHints) {
     Parsed p("select * from t x with (nolock) pivot (sum(a) for b in ([1])) p");
     TKxTable* t = p.query()->getTables()->GetTable(0);
-    ASSERT_NE(t->PivotTable, nullptr);
+    ASSERT_NE(t->PivotTable(), nullptr);
     EXPECT_EQ(u8(t->GetAsText()).rfind("t x with(nolock) pivot\r\n( sum(a)\r\nfor b in ( [1] ) ) p", 0), 0u)
         << u8(t->GetAsText());
 }
@@ -838,7 +838,7 @@ TEST(SelectStatement, MergeAsTableSource) {
     ASSERT_EQ(q.getTables()->Count(), 1);
     TKxTable* t = q.getTables()->GetTable(0);
     EXPECT_EQ(t->TableType, lttMssqlMerge);
-    auto* merge = dynamic_cast<TMergeSqlStatement*>(t->OtherSourceNode);
+    auto* merge = dynamic_cast<TMergeSqlStatement*>(t->OtherSourceNode());
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->Location, eltable);
     ASSERT_NE(merge->MergeTargetTable, nullptr);

@@ -132,19 +132,19 @@ TEST(UpdateStatement, AliasRepairAndLinkTable) {
     TSourceTokenList* tokens = s->getTableTokens();
     for (int i = 0; i < tokens->Count(); ++i) EXPECT_NE(tokens->GetItem(i), target);
     ASSERT_NE(s->TargetTable, nullptr);
-    EXPECT_TRUE(s->TargetTable->isLinkTable);
-    ASSERT_NE(s->TargetTable->linkedTable, nullptr);
-    EXPECT_EQ(ToUtf8(s->TargetTable->linkedTable->GetTablename()), "t");
+    EXPECT_TRUE(s->TargetTable->isLinkTable());
+    ASSERT_NE(s->TargetTable->linkedTable(), nullptr);
+    EXPECT_EQ(ToUtf8(s->TargetTable->linkedTable()->GetTablename()), "t");
     // A table that names no alias stays a table of its own, also when FROM names it again.
     Parsed again("update t set a = 1 from t join u on u.k = t.k");
     TUpdateSqlStatement* a = updateOf(again);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(wordToken(a, u"t")->DBObjType, ttObjTable);
-    EXPECT_FALSE(a->TargetTable->isLinkTable);
+    EXPECT_FALSE(a->TargetTable->isLinkTable());
     Parsed plain("update dbo.t set a = 1 from dbo.u where u.b = t.b");
     TUpdateSqlStatement* u = updateOf(plain);
     ASSERT_NE(u, nullptr);
-    EXPECT_FALSE(u->TargetTable->isLinkTable);
+    EXPECT_FALSE(u->TargetTable->isLinkTable());
     EXPECT_EQ(wordToken(u, u"t")->DBObjType, ttObjTable);
 }
 

@@ -192,7 +192,7 @@ TEST_F(MssqlForms, MultiStatementFunctionColumns) {
     EXPECT_EQ(ToUtf8(f->TableVariable->AsText), "@t");
     ASSERT_NE(f->TargetTable, nullptr);
     ASSERT_EQ(f->TargetTable->Fields->Count(), 2);
-    EXPECT_EQ(f->TargetTable->Constraints->Count(), 1);
+    EXPECT_EQ(f->TargetTable->Constraints()->Count(), 1);
     for (int i = 0; i < 2; ++i) {
         TKxField* field = f->TargetTable->Fields->GetField(i);
         EXPECT_EQ(field->FieldType, lftColumn);

@@ -146,8 +146,8 @@ TEST_F(MssqlSources, ChangeTableForms) {
         TKxTable* table = p.table();
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->TableType, lttMssqlChangeTable);
-        ASSERT_NE(table->OtherSourceNode, nullptr);
-        EXPECT_EQ(ToUtf8(table->OtherSourceNode->GetAsText()), c.text);
+        ASSERT_NE(table->OtherSourceNode(), nullptr);
+        EXPECT_EQ(ToUtf8(table->OtherSourceNode()->GetAsText()), c.text);
         TokenCollector walk;
         q->Iterate(&walk);
         EXPECT_EQ(joined(walk.tokens), sourceWords(q));

@@ -222,7 +222,7 @@ TEST_F(MssqlObjects, BoundParts) {
     EXPECT_EQ(ToUtf8(t->TargetTable->Fields->GetField(0)->ColumnNameToken->AsText), "no");
     EXPECT_EQ(t->TargetTable->Fields->GetField(0)->Constraints()->Count(), 1);
     EXPECT_NE(t->TargetTable->Fields->GetField(2)->ColumnExpr(), nullptr);
-    EXPECT_EQ(t->TargetTable->Constraints->Count(), 1);
+    EXPECT_EQ(t->TargetTable->Constraints()->Count(), 1);
     EXPECT_EQ(wordToken(type.s, u"no")->DBObjType, ttObjField);
     EXPECT_TRUE(type.tables.empty());
     EXPECT_TRUE(type.columns.empty());
