@@ -315,12 +315,13 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
         const TTextSink write = [&out](std::string_view piece) {
             out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         };
-        // SQL goes out as it is made too: a long script's output is held in UTF-8, not as a
-        // string for every line.
+        // SQL, HTML and RTF go out as they are made too: a long script's output is held in
+        // UTF-8, not as a string for every line.
         if (line.outputFormat == ofxml)
             result = WriteXmlOfSqlText(script, line.dialect, write);
-        else if (line.outputFormat == ofSql)
-            result = WriteSqlOfSqlText(script, line.dialect, write);
+        else if (line.outputFormat == ofSql || line.outputFormat == ofhtml ||
+                 line.outputFormat == ofhtml2 || line.outputFormat == ofrtf)
+            result = WriteSqlOfSqlText(script, line.dialect, write, line.outputFormat);
         else
             result = FormatSqlText(script, line.dialect, line.outputFormat);
         WriteLines(result.Lines, write);

@@ -123,19 +123,24 @@ void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult
 
 namespace {
 
-/// A long script laid out as SQL a stretch at a time, so that its memory does not grow with it;
-/// empty for a short one or one better formatted whole.
+/// A long script laid out as SQL, HTML or RTF a stretch at a time, so that its memory does not
+/// grow with it; empty for a short one or one better formatted whole.
 std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVendor dialect,
-                                            const TTextSink* sink) {
+                                            const TTextSink* sink, TOutputFmt format = ofSql) {
     std::size_t units = 0;
     for (int i = 0; i < script.Count() && units < 2 * kPieceUnits; ++i)
         units += script[i].size() + 1;
+    // HTML and RTF cost several times what SQL costs: a shorter script is laid out in stretches
+    // of the XML's size, in turn.
+    if (format != ofSql && units < 2 * kPieceUnits && units >= 2 * kXmlPieceUnits)
+        return FormatSqlTextInPieces(script, facadeVendor(dialect), kXmlPieceUnits, 0, sink,
+                                     format);
     if (units < 2 * kPieceUnits) return std::nullopt;
     // The stretches run at once hold about half as much as one stretch run alone: each
     // worker's memory is kept for its next stretch.
     const unsigned workers = PieceWorkers();
     const std::size_t size = workers == 0 ? kOneThreadPieceUnits : kPieceUnits / (2 * workers);
-    return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink);
+    return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink, format);
 }
 
 TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
@@ -204,8 +209,9 @@ void WriteLines(const TWideStringList& lines, const TTextSink& sink) {
 }
 
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
-    if (format == ofSql)
-        if (auto pieces = formatInPieces(script, dialect, nullptr)) return std::move(*pieces);
+    if (format == ofSql || format == ofhtml || format == ofhtml2 || format == ofrtf)
+        if (auto pieces = formatInPieces(script, dialect, nullptr, format))
+            return std::move(*pieces);
     // A long script's object report is read a stretch at a time, so that its memory does not
     // grow with it.
     if (format == ofdbobject && unitsOf(script) >= 2 * kXmlPieceUnits)
@@ -215,9 +221,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 }
 
 TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
-                                const TTextSink& sink) {
-    if (auto pieces = formatInPieces(script, dialect, &sink)) return std::move(*pieces);
-    TFormatResult result = formatWhole(script, dialect, ofSql);
+                                const TTextSink& sink, TOutputFmt format) {
+    if (auto pieces = formatInPieces(script, dialect, &sink, format)) return std::move(*pieces);
+    TFormatResult result = formatWhole(script, dialect, format);
     WriteLines(result.Lines, sink);
     result.Lines.Clear();
     return result;

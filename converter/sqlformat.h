@@ -58,11 +58,12 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
                                                   TDbVendor dialect, std::size_t pieceUnits);
 
-/// FormatSqlText with ofSql, the text written to `sink` (WriteLines of FormatSqlText's lines: the
-/// same bytes) instead of into Lines, which stay empty. A long script's output is held in UTF-8
-/// until it is written, not as a string for every line.
+/// FormatSqlText with `format` (ofSql, ofhtml, ofhtml2 or ofrtf), the text written to `sink`
+/// (WriteLines of FormatSqlText's lines: the same bytes) instead of into Lines, which stay
+/// empty. A long script's output is held in UTF-8 until it is written, not as a string for
+/// every line.
 TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
-                                const TTextSink& sink);
+                                const TTextSink& sink, TOutputFmt format = ofSql);
 
 /// FormatSqlText with ofxml, the text written to `sink` in UTF-8 pieces as it is made instead of
 /// into Lines (which stay empty): the same bytes as FormatSqlText's lines, each line ended with

@@ -60,6 +60,9 @@ struct TStretch {
     int tailEnd = -1;
     WideString head;
     int headEnd = -1;  ///< as given to its run
+    /// The MySQL delimiter in force where its run began to read, and where the next stretch's
+    /// run begins to read (empty for ";").
+    WideString delimiter, afterDelimiter;
 };
 
 /// What one run over lines [from, to) of the script gave, every boundary in them marked.
@@ -72,6 +75,9 @@ struct TRunResult {
     std::vector<TSyntaxError> errors;  ///< as the run gave them
     /// What it found out about names; the words asked exclude those it was given.
     TCustomQuorinParser::TNameRecord names;
+    /// MySQL: by the line of each mark, the delimiter in force where a run that has the
+    /// statement before the mark as its context begins to read.
+    std::map<int, WideString> contextDelimiters;
 };
 
 /// The formatted text from one place to another, its lines joined with LF.
@@ -121,12 +127,13 @@ struct TAheadRun {
 class TPieceRunner {
 public:
     TPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits,
-                 unsigned workers, const TTextSink* sink)
+                 unsigned workers, const TTextSink* sink, TOutputFmt format)
         : script_(script),
           vendor_(vendor),
           pieceUnits_(pieceUnits),
           workerCount_(workers),
           sink_(sink),
+          format_(format),
           lineBreak_(ToUtf8(script.LineBreak())) {}
     ~TPieceRunner() { stopWorkers(); }
 
@@ -138,7 +145,19 @@ private:
     /// Where the split of the lines from `from` on begins the first statement after `line` (the
     /// line of its first token), read over spans that grow until one holds it; the script's end
     /// when none does, -1 when the lines cannot be split.
-    int splitStartAfter(int from, int line) const;
+    int splitStartAfter(int from, int line, const WideString& delimiter) const;
+    /// Where a run that has the statement at `previous` (a mark's) as its context begins to
+    /// read: its line and the comments and DELIMITER lines right above it; -1 when that
+    /// statement does not begin its line or does not stand before `pos`.
+    int contextFrom(const TCustomQuorinParser::TPieceMark& mark, int pos) const {
+        int from = mark.previous[0] - 1;
+        if (!mark.previousStartsLine || from < 0 || from >= pos) return -1;
+        // The comments and DELIMITER lines right above it come too: they may set how the
+        // script is read (the DB2 statement terminator, the MySQL delimiter).
+        for (int k = 0; k < 64 && from > 0 && pieces::isContextLine(script_[from - 1]); ++k)
+            --from;
+        return from;
+    }
     /// The first boundary after `line`, or the script's end.
     int nextBoundary(int line) const;
     /// The place a stretch from `pos` is to end near: the first cut place half a stretch or more
@@ -146,7 +165,8 @@ private:
     int wantedEndAfter(int pos) const;
     /// One run over lines [from, to), given the names the stretches before it define. Reads
     /// nothing that the stretch loop changes: the workers call it too.
-    TRunResult runLines(int from, int to, const TNames* names, const TNames* enclosing) const;
+    TRunResult runLines(int from, int to, const TNames* names, const TNames* enclosing,
+                        const WideString& delimiter = WideString()) const;
     /// The stretch of a run from its coreStart on: ends it at the last statement start of the
     /// run at or before `wantedEnd` (or the first after it) that another statement of the run
     /// follows.
@@ -156,7 +176,8 @@ private:
     /// `agrees` says whether a stretch agrees with the one before it where they meet.
     TRunOutcome format(int from, int to, int wantedEnd, int headEnd, TStretch& stretch,
                        const TNames& names, const TNames& enclosing,
-                       const std::function<bool(const TStretch&)>& agrees);
+                       const std::function<bool(const TStretch&)>& agrees,
+                       const WideString& delimiter);
     std::size_t units(int from, int to) const {
         return unitsBefore_[static_cast<std::size_t>(to)] -
                unitsBefore_[static_cast<std::size_t>(from)];
@@ -178,6 +199,7 @@ private:
     std::size_t pieceUnits_;
     unsigned workerCount_;
     const TTextSink* sink_;   ///< where the text goes, or null for lines in the result
+    TOutputFmt format_;       ///< SQL, HTML or RTF
     std::string lineBreak_;   ///< the script's line end, in UTF-8
     std::vector<int> boundaries_;  ///< lines a stretch may begin at, ascending
     std::vector<int> cuts_;        ///< places stretches are cut near: 0, …, the script's end
@@ -203,13 +225,14 @@ int TPieceRunner::nextBoundary(int line) const {
     return script_.Count();
 }
 
-int TPieceRunner::splitStartAfter(int from, int line) const {
+int TPieceRunner::splitStartAfter(int from, int line, const WideString& delimiter) const {
     const int count = script_.Count();
     std::size_t span = 2 * units(from, std::min(count, line + 1));
     while (true) {
         const int to = boundaryAfter(from, span);
         TQuorinParser parser(vendor_);
-        if (!pieces::readStretch(parser, script_, from, to) || parser.GetRawSqlStatements() < 0)
+        if (!pieces::readStretch(parser, script_, from, to, delimiter) ||
+            parser.GetRawSqlStatements() < 0)
             return -1;
         const TKxStatementList& statements = parser.GetSqlStatements();
         // Only a statement that another one follows was read whole.
@@ -239,12 +262,22 @@ int TPieceRunner::wantedEndAfter(int pos) const {
 }
 
 TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
-                                  const TNames* enclosing) const {
+                                  const TNames* enclosing, const WideString& delimiter) const {
     TRunResult r;
     r.from = from;
     r.to = to;
     TQuorinParser parser(vendor_);
-    if (!pieces::readStretch(parser, script_, from, to)) return r;
+    if (!pieces::readStretch(parser, script_, from, to, delimiter)) return r;
+    // MySQL: where the delimiter in force changes, from the tokens just read (the run lets
+    // them go before it ends).
+    std::vector<std::pair<int, WideString>> delimiters;
+    if (vendor_ == DbVMysql) {
+        delimiters.emplace_back(from, delimiter);
+        for (int line = from + 1; line < to; ++line) {
+            WideString d = parser.MySQLDelimiterAtLine(line - from + 1);
+            if (d != delimiters.back().second) delimiters.emplace_back(line, std::move(d));
+        }
+    }
     parser.ReleaseTokensBeforeCheck = true;
     parser.RecordNames = true;
     parser.ExtraDefinedNames = names;
@@ -259,14 +292,29 @@ TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
     for (auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), from);
          it != boundaries_.end() && *it < to; ++it)
         parser.PieceMarkLines.push_back(*it - from + 1);
-    if (parser.ppv4(ofSql) < 0) return r;
+    if (parser.ppv4(format_) < 0) return r;
     r.read = true;
     r.names = std::move(parser.NameRecord);
     // Only the words that neither it nor the runs before it define are asked of later ones.
     if (names != nullptr) dropKnown(r.names.asked, r.names.defined, *names);
     if (enclosing != nullptr) dropKnown(r.names.nestedAsked, r.names.enclosing, *enclosing);
     r.marks = std::move(parser.PieceMarks);
-    for (TPieceMark& mark : r.marks) shiftMark(mark, from);
+    // HTML puts its outer element's head on a line of its own above the text; RTF writes its
+    // head into the first statement's output and its tail into the last one's, which the
+    // stretches other than the first and last do not take.
+    const bool html = OutputHtmlSet.contains(format_) || OutputHtml2Set.contains(format_);
+    for (TPieceMark& mark : r.marks) {
+        shiftMark(mark, from);
+        if (html) ++mark.outputLine;
+        // A DELIMITER line far above still holds where the next run begins to read.
+        if (vendor_ != DbVMysql) continue;
+        const int context = contextFrom(mark, mark.line - 1);
+        if (context < from) continue;
+        const auto after = std::upper_bound(
+            delimiters.begin(), delimiters.end(), context,
+            [](int line, const std::pair<int, WideString>& change) { return line < change.first; });
+        r.contextDelimiters[mark.line] = std::prev(after)->second;
+    }
     r.out.SwapLines(parser.GetFormattedSqlText());
     for (int i = 0; i < parser.GetErrorCount(); ++i) {
         TSyntaxError e = parser.GetSyntaxError(i);
@@ -329,6 +377,9 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
             stretch.coreEnd = count;
         } else {
             stretch.after = *chosen;
+            if (const auto d = run.contextDelimiters.find(chosen->line);
+                d != run.contextDelimiters.end())
+                stretch.afterDelimiter = d->second;
             stretch.coreEnd = chosen->line - 1;
         }
     }
@@ -370,11 +421,14 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
 
 TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, TStretch& stretch,
                                  const TNames& names, const TNames& enclosing,
-                                 const std::function<bool(const TStretch&)>& agrees) {
+                                 const std::function<bool(const TStretch&)>& agrees,
+                                 const WideString& delimiter) {
     // A run made ahead stands only where its stretch is taken as it is; otherwise the run made
-    // now decides, as it would without the workers.
-    if (std::optional<TRunResult> ahead =
-            takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing)) {
+    // now decides, as it would without the workers. Runs made ahead read with ";" as the
+    // delimiter: under another one, the run is made now.
+    std::optional<TRunResult> ahead;
+    if (delimiter.empty()) ahead = takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing);
+    if (ahead) {
         // The stretch keeps the lines a run made now would have read: what it costs to make
         // again, and what it is made again over, do not depend on the workers.
         TStretch trial;
@@ -387,9 +441,10 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
         }
     }
     runInTurn_ += units(from, to);
-    TRunResult run = runLines(from, to, &names, &enclosing);
+    TRunResult run = runLines(from, to, &names, &enclosing, delimiter);
     stretch.from = from;
     stretch.to = to;
+    stretch.delimiter = delimiter;
     return cut(run, wantedEnd, headEnd, stretch);
 }
 
@@ -538,7 +593,9 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // map and clear it afresh for each; it goes back before the result is put together.
     std::optional<slab::TRun> reuse(std::in_place);
     unitsBefore_ = pieces::unitsBeforeLines(script_);
-    boundaries_ = pieces::candidateStarts(script_, vendor_);
+    // HTML and RTF, which are not read back, cut a T-SQL script before a statement without a
+    // ";" too.
+    boundaries_ = pieces::candidateStarts(script_, vendor_, format_ != ofSql);
     if (boundaries_.empty()) return std::nullopt;
     for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) {
         // No stretch begins right after a statement longer than a stretch and than the stretch
@@ -577,7 +634,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // The stretches taken end at a place both runs agreed on, where `agreed` stands; the pending
     // one agreed with them, but not yet with the next.
     std::optional<TPieceMark> agreed;
-    WideString agreedTail;
+    WideString agreedTail, agreedDelimiter;
     int agreedTailEnd = -1;
     std::optional<TStretch> pending;
     int refusalsInARow = 0;
@@ -599,6 +656,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
         const TPieceMark* reference = pending ? &*pending->after : agreed ? &*agreed : nullptr;
         const WideString* referenceTail = pending ? &pending->tail : &agreedTail;
         const int headEnd = pending ? pending->tailEnd : agreedTailEnd;
+        // The MySQL delimiter in force where the run begins to read.
+        const WideString& delimiter = pending ? pending->afterDelimiter : agreedDelimiter;
         const auto agrees = [&](const TStretch& s) {
             return pos == 0 ||
                    (s.before->statement == reference->statement &&
@@ -610,12 +669,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
         // line.
         bool context = pos == 0;
         if (pos > 0) {
-            from = reference->previous[0] - 1;
-            context = reference->previousStartsLine && from >= 0 && from < pos;
-            // The comments and DELIMITER lines right above it come too: they may set how the
-            // script is read (the DB2 statement terminator, the MySQL delimiter).
-            for (int k = 0; context && k < 64 && from > 0 && pieces::isContextLine(script_[from - 1]); ++k)
-                --from;
+            from = contextFrom(*reference, pos);
+            context = from >= 0;
         }
         if (context) {
             // Two statements past the wanted end: the one the stretch ends before is read whole.
@@ -627,7 +682,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
             int grow = 2;
             while (true) {
                 outcome = format(from, to, wantedEnd, pos > 0 ? headEnd : -1, stretch, defined,
-                                 enclosing, agrees);
+                                 enclosing, agrees, delimiter);
                 if (outcome != TRunOutcome::noEnd) break;
                 // No statement of the run begins where a stretch may end: a longer run.
                 wasted += units(from, to);
@@ -641,7 +696,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
                 // run, says where it ends, and the next run reads it whole at once instead of a
                 // run for every few lines more.
                 if (grow == 2) {
-                    const int end = splitStartAfter(from, to);
+                    const int end = splitStartAfter(from, to, delimiter);
                     if (end > to) {
                         to = end;
                         for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
@@ -659,6 +714,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
                 agreed = pending->after;
                 agreedTail = std::move(pending->tail);
                 agreedTailEnd = pending->tailEnd;
+                agreedDelimiter = pending->afterDelimiter;
                 take(*pending);
                 refusalsInARow = 0;
             }
@@ -690,7 +746,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
         again.to = s.to;
         wasted += runUnits(s);
         if (wasted > limit) return std::nullopt;
-        TRunResult run = runLines(s.from, s.to, &defined, &enclosing);
+        TRunResult run = runLines(s.from, s.to, &defined, &enclosing, s.delimiter);
         if (cut(run, s.coreEnd, s.headEnd, again) != TRunOutcome::ok ||
             again.coreEnd != s.coreEnd || again.errors.size() != s.errors.size())
             return std::nullopt;
@@ -755,11 +811,13 @@ unsigned PieceWorkers() {
 
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
                                                    std::size_t pieceUnits, unsigned workers,
-                                                   const TTextSink* sink) {
+                                                   const TTextSink* sink, TOutputFmt format) {
     // Compact mode runs statements on in one line and numbered lines count from the text's
     // start: both need the whole text.
     if (gFmtOpt->CompactMode == cpmugly || gFmtOpt->linenumber_enabled) return std::nullopt;
-    return TPieceRunner(script, vendor, pieceUnits, workers, sink).run();
+    if (format != ofSql && format != ofhtml && format != ofhtml2 && format != ofrtf)
+        return std::nullopt;
+    return TPieceRunner(script, vendor, pieceUnits, workers, sink, format).run();
 }
 
 }  // namespace zant

@@ -1352,6 +1352,8 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
     reader.Setcustomized_keywords(customized_keywords);
     reader.Setcustomized_nonkeywords(customized_nonkeywords);
+    // A text read from a delimiter a DELIMITER line above it set is read back from it too.
+    reader.MySQLStartDelimiter = MySQLStartDelimiter;
     try {
         reader.SetSqlText(FormattedSqlText);
         if (compareKinds)

@@ -1,6 +1,6 @@
 // A long script formatted a stretch at a time gives what one run over the whole script gives:
-// the same lines and the same error entries, the same XML of its tree and the same object
-// report. Every script of the test data is formatted both ways, cut wherever a stretch may begin
+// the same lines and the same error entries (as SQL, HTML and RTF), the same XML of its tree and
+// the same object report. Every script of the test data is formatted both ways, cut wherever a stretch may begin
 // (stretches of one line), under a few option sets.
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
             paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
     // The comparison must have had something to compare.
-    int cut = 0;
+    int cut = 0, framedCut = 0;
     for (const PieceOptionSet& set : kPieceOptionSets) {
         for (const fs::path& path : paths) {
             const std::string rel = fs::relative(path, ZANT_TEST_DATA).generic_string();
@@ -146,9 +146,20 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
             EXPECT_EQ(streamed->Lines.Count(), 0);
             EXPECT_EQ(streamed->ErrorCount, wholeResult.ErrorCount);
             EXPECT_EQ(streamed->ErrorMessages, wholeResult.ErrorMessages);
+            // HTML and RTF frame their stretches' text once, with their heads and tails. (A
+            // T-SQL script may be cut in more places for them, and be better laid out whole.)
+            if (&set != &kPieceOptionSets[0]) continue;
+            for (const TOutputFmt format : {ofhtml, ofrtf}) {
+                const std::optional<TFormatResult> framed = FormatSqlTextInPieces(
+                    script, *FacadeVendorFor(dialect), 1, 0, nullptr, format);
+                if (!framed) continue;
+                ++framedCut;
+                EXPECT_EQ(resultText(*framed), resultText(FormatSqlText(script, dialect, format)));
+            }
         }
     }
     EXPECT_GT(cut, 0);
+    EXPECT_GT(framedCut, 0);
 }
 
 TEST_F(Pieces, SameXmlAndObjectReportAsOneRun) {
@@ -239,7 +250,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         // script: then it is formatted whole).
         {"late definition", DbVMssql, lateDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
-        {"delimiters set far above", DbVMysql, farDelimiter, false, 1, true},
+        {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
     for (const Case& c : cases) {
@@ -257,6 +268,17 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
                 }
                 if (pieces) {
                     EXPECT_EQ(resultText(*pieces), whole);
+                }
+            }
+            for (const TOutputFmt format : {ofhtml2, ofrtf}) {
+                const std::optional<TFormatResult> framed = FormatSqlTextInPieces(
+                    script, *FacadeVendorFor(c.dialect), c.units, 0, nullptr, format);
+                if (c.cut) {
+                    EXPECT_TRUE(framed.has_value());
+                }
+                if (framed) {
+                    EXPECT_EQ(resultText(*framed),
+                              resultText(FormatSqlText(script, c.dialect, format)));
                 }
             }
         }
