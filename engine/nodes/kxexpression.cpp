@@ -166,6 +166,10 @@ std::vector<TKx_Node*>& TKxCustomExpression::getFlatexprs() {
 
 std::vector<TKxOpType>& TKxCustomExpression::getFlatexprOps() { return work().FlatexprOps; }
 
+void TKxCustomExpression::SetOverClause(TKx_Node* clause) {
+    if (Work_ || clause != nullptr) work().OverClause = clause;
+}
+
 std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcStack() {
     Work& w = work();
     if (!w.lcStack) w.lcStack = std::make_unique<std::vector<TKxVisitedAbs*>>();
@@ -838,15 +842,16 @@ void TKxCustomExpression::GetInvolvedDbObjects() {
 TKxCustomExpression* TKxCustomExpression::probe(const WideString& sql, TKxFieldType kind,
                                                 bool asField) {
     // The copied operands and tokens of an earlier probe belong to its facade: it stays alive.
-    if (PrivateParser) work().RetiredParsers.push_back(std::move(PrivateParser));
+    Work& w = work();
+    if (w.PrivateParser) w.RetiredParsers.push_back(std::move(w.PrivateParser));
     TKxCustomExpression* found = nullptr;
     try {
-        PrivateParser = std::make_unique<TQuorinParser>(DBVendor);
+        w.PrivateParser = std::make_unique<TQuorinParser>(DBVendor);
         TWideStringList lines;
         lines.Add(sql);
-        PrivateParser->SetSqlText(lines);
-        if (PrivateParser->Parse() == 0) {
-            TCustomSqlStatement* stmt = PrivateParser->SqlStatements.GetStatement(0);
+        w.PrivateParser->SetSqlText(lines);
+        if (w.PrivateParser->Parse() == 0) {
+            TCustomSqlStatement* stmt = w.PrivateParser->SqlStatements.GetStatement(0);
             TKxField* first = stmt != nullptr ? stmt->getFields()->GetField(0) : nullptr;
             if (first != nullptr && first->FieldType == kind)
                 found = asField ? first->FieldExpr : stmt->WhereClause;
@@ -854,7 +859,7 @@ TKxCustomExpression* TKxCustomExpression::probe(const WideString& sql, TKxFieldT
     } catch (const std::exception&) {
         found = nullptr;
     }
-    if (found == nullptr) PrivateParser.reset();
+    if (found == nullptr) w.PrivateParser.reset();
     return found;
 }
 
@@ -1017,7 +1022,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
             visit(OperatorToken2, visitor);
             visit(OperatorToken3, visitor);
             visit(lexpr, visitor);
-            visit(OverClause, visitor);
+            visit(OverClause(), visitor);
             return;
         case Expr_NotSupported:
             return;

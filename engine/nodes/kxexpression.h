@@ -67,11 +67,13 @@ public:
     /// "(" and ")" of an Expr_Parenthesis node.
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
-    /// Clause written after NEXT VALUE FOR and the sequence name; nullptr if none.
-    TKx_Node* OverClause = nullptr;
+    /// Clause written after NEXT VALUE FOR and the sequence name; nullptr if none. Kept in the
+    /// work block, as few expressions have one.
+    TKx_Node* OverClause() const { return Work_ ? Work_->OverClause : nullptr; }
+    void SetOverClause(TKx_Node* clause);
     /// The facade of the last successful SetAsText/ParseAsText; it owns the operands and tokens
-    /// copied into this node. Owned.
-    std::unique_ptr<TQuorinParser> PrivateParser;
+    /// copied into this node. Owned (in the work block); nullptr if none.
+    TQuorinParser* PrivateParser() const { return Work_ ? Work_->PrivateParser.get() : nullptr; }
 
     // Set by doParse:
     TKxCustomExpression* ParentExpr = nullptr;
@@ -204,6 +206,8 @@ private:
     struct Work {
         std::unique_ptr<std::vector<TKx_Node*>> Flatexprs;
         std::vector<TKxOpType> FlatexprOps;
+        TKx_Node* OverClause = nullptr;
+        std::unique_ptr<TQuorinParser> PrivateParser;
         std::unique_ptr<std::vector<TKxVisitedAbs*>> lcStack;
         std::unique_ptr<std::vector<TKxVisitedAbs*>> lcFlattenStack;
         std::unique_ptr<TKx_List> ChildNodes;

@@ -360,7 +360,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
         case Expr_NextValueFor:
             text = op() + kBlank + tokText(OperatorToken2) + kBlank + tokText(OperatorToken3) +
                    kBlank + L0();
-            if (OverClause != nullptr) text += kBlank + OverClause->GetAsText();
+            if (TKx_Node* over = OverClause()) text += kBlank + over->GetAsText();
             return text;
         case Expr_NotSupported:
             return WideString();

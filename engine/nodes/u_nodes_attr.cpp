@@ -59,6 +59,41 @@ TKx_Attr::TKx_Attr(TKxComponent* AOwner) : TKx_Node(AOwner) {
 
 TKx_Attr::~TKx_Attr() = default;
 
+TKx_Attr::Rare::~Rare() = default;
+
+TKx_Attr::Rare& TKx_Attr::rare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+void TKx_Attr::SetObjectMethod2NameToken(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().ObjectMethod2NameToken = token;
+}
+
+void TKx_Attr::SetObjectProperty2NameToken(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().ObjectProperty2NameToken = token;
+}
+
+void TKx_Attr::SetIndexNameToken(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().IndexNameToken = token;
+}
+
+void TKx_Attr::SetSourcePrefixNode(TKx_DummyNode* node) {
+    if (rare_ || node != nullptr) rare().SourcePrefixNode = node;
+}
+
+void TKx_Attr::SetDbLinkNode(TKx_Node* node) {
+    if (rare_ || node != nullptr) rare().DbLinkNode = node;
+}
+
+void TKx_Attr::SetDbLinkSeparator(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().DbLinkSeparator = token;
+}
+
+void TKx_Attr::SetSeparator3(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().Separator3 = token;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Setters and accessors
 
@@ -82,7 +117,7 @@ void TKx_Attr::SetDatabaseNameToken(TSourceToken* token) {
 }
 
 void TKx_Attr::SetServerNameToken(TSourceToken* token) {
-    ServerNameToken = token;
+    if (rare_ || token != nullptr) rare().ServerNameToken = token;
     if (token == nullptr) return;
     token->SetAttrNode(this);
     token->DBObjType = ttobjServer;
@@ -96,14 +131,14 @@ void TKx_Attr::SetColumnNameToken(TSourceToken* token) {
 }
 
 void TKx_Attr::SetObjectPropertyNameToken(TSourceToken* token) {
-    ObjectPropertyNameToken = token;
+    if (rare_ || token != nullptr) rare().ObjectPropertyNameToken = token;
     if (token == nullptr) return;
     token->SetAttrNode(this);
     token->DBObjType = ttobjObjectProperty;
 }
 
 void TKx_Attr::SetObjectMethodNameToken(TSourceToken* token) {
-    ObjectMethodNameToken = token;
+    if (rare_ || token != nullptr) rare().ObjectMethodNameToken = token;
     if (token == nullptr) return;
     token->SetAttrNode(this);
     token->DBObjType = ttobjObjectMethod;
@@ -115,18 +150,21 @@ void TKx_Attr::SetMiscToken(TSourceToken* token) {
 }
 
 TSourceToken* TKx_Attr::getDefaultSchemaToken() {
-    if (!DefaultSchemaToken) DefaultSchemaToken.reset(makeDefaultToken(ttobjSchema));
-    return DefaultSchemaToken.get();
+    Rare& r = rare();
+    if (!r.DefaultSchemaToken) r.DefaultSchemaToken.reset(makeDefaultToken(ttobjSchema));
+    return r.DefaultSchemaToken.get();
 }
 
 TSourceToken* TKx_Attr::getDefaultDatabaseToken() {
-    if (!DefaultDatabaseToken) DefaultDatabaseToken.reset(makeDefaultToken(ttobjDatabase));
-    return DefaultDatabaseToken.get();
+    Rare& r = rare();
+    if (!r.DefaultDatabaseToken) r.DefaultDatabaseToken.reset(makeDefaultToken(ttobjDatabase));
+    return r.DefaultDatabaseToken.get();
 }
 
 TSourceToken* TKx_Attr::getDefaultServerToken() {
-    if (!DefaultServerToken) DefaultServerToken.reset(makeDefaultToken(ttobjServer));
-    return DefaultServerToken.get();
+    Rare& r = rare();
+    if (!r.DefaultServerToken) r.DefaultServerToken.reset(makeDefaultToken(ttobjServer));
+    return r.DefaultServerToken.get();
 }
 
 int TKx_Attr::partCount() const { return NameParts != nullptr ? NameParts->Count() : 0; }
@@ -169,16 +207,16 @@ WideString TKx_Attr::GetPrefix() {
 }
 
 WideString TKx_Attr::GetFisrtname() {
-    if (SourcePrefixNode != nullptr) return prefixText(SourcePrefixNode, true);
+    if (SourcePrefixNode() != nullptr) return prefixText(SourcePrefixNode(), true);
     return tokenText(FirstNameToken, true);
 }
 
 WideString TKx_Attr::GetDbLink() {
-    return DbLinkNode != nullptr ? DbLinkNode->GetAsText() : WideString();
+    return DbLinkNode() != nullptr ? DbLinkNode()->GetAsText() : WideString();
 }
 
 WideString TKx_Attr::GetDbLinkAsPrettyText() {
-    return DbLinkNode != nullptr ? DbLinkNode->GetAsPrettyText() : WideString();
+    return DbLinkNode() != nullptr ? DbLinkNode()->GetAsPrettyText() : WideString();
 }
 
 bool TKx_Attr::IsField() const {
@@ -221,10 +259,10 @@ void TKx_Attr::SetAttrTypeDirectly() {
 
 bool TKx_Attr::hasResolvedPart() const {
     return ObjectNameToken != nullptr || SchemaNameToken != nullptr ||
-           DatabaseNameToken != nullptr || ServerNameToken != nullptr ||
-           ColumnNameToken != nullptr || ObjectPropertyNameToken != nullptr ||
-           ObjectMethodNameToken != nullptr || MiscToken != nullptr ||
-           ObjectMethod2NameToken != nullptr || ObjectProperty2NameToken != nullptr;
+           DatabaseNameToken != nullptr || ServerNameToken() != nullptr ||
+           ColumnNameToken != nullptr || ObjectPropertyNameToken() != nullptr ||
+           ObjectMethodNameToken() != nullptr || MiscToken != nullptr ||
+           ObjectMethod2NameToken() != nullptr || ObjectProperty2NameToken() != nullptr;
 }
 
 WideString TKx_Attr::resolvedText() const {
@@ -232,12 +270,12 @@ WideString TKx_Attr::resolvedText() const {
     WideString text;
     if (ColumnNameToken != nullptr) {
         text = ColumnNameToken->AsText;
-        if (ObjectPropertyNameToken != nullptr) {
-            text += sep + ObjectPropertyNameToken->AsText;
-            if (ObjectProperty2NameToken != nullptr) text += sep + ObjectProperty2NameToken->AsText;
-            if (ObjectMethod2NameToken != nullptr) text += sep + ObjectMethod2NameToken->AsText;
-        } else if (ObjectMethodNameToken != nullptr) {
-            text += sep + ObjectMethodNameToken->AsText;
+        if (ObjectPropertyNameToken() != nullptr) {
+            text += sep + ObjectPropertyNameToken()->AsText;
+            if (TSourceToken* t = ObjectProperty2NameToken()) text += sep + t->AsText;
+            if (TSourceToken* t = ObjectMethod2NameToken()) text += sep + t->AsText;
+        } else if (ObjectMethodNameToken() != nullptr) {
+            text += sep + ObjectMethodNameToken()->AsText;
         }
     } else if (MiscToken != nullptr) {
         text = MiscToken->AsText;
@@ -252,13 +290,13 @@ WideString TKx_Attr::resolvedText() const {
         text = SchemaNameToken->AsText + sep + text;
         if (DatabaseNameToken != nullptr) {
             text = DatabaseNameToken->AsText + u"." + text;
-            if (ServerNameToken != nullptr) text = ServerNameToken->AsText + u"." + text;
+            if (ServerNameToken() != nullptr) text = ServerNameToken()->AsText + u"." + text;
         }
     }
-    if (SourcePrefixNode != nullptr) {
+    if (SourcePrefixNode() != nullptr) {
         // prefix.db.schema.obj, prefix..schema.obj, prefix.db..obj, prefix...obj: the database
         // is written even when the schema was omitted.
-        const WideString prefix = prefixText(SourcePrefixNode, false);
+        const WideString prefix = prefixText(SourcePrefixNode(), false);
         if (SchemaNameToken == nullptr) {
             const WideString db = DatabaseNameToken != nullptr ? DatabaseNameToken->AsText : u"";
             text = prefix + u"." + db + u".." + text;
@@ -335,7 +373,7 @@ WideString TKx_Attr::shapeText(bool pretty) const {
             append(text, FirstNameToken, pretty);
             append(text, Separator1, pretty);
             append(text, Separator2, pretty);
-            append(text, Separator3, pretty);
+            append(text, Separator3(), pretty);
             appendParts(text, pretty, true);
             break;
         case 8:
@@ -343,16 +381,16 @@ WideString TKx_Attr::shapeText(bool pretty) const {
             append(text, Separator1, pretty);
             append(text, MidNameToken, pretty);
             append(text, Separator2, pretty);
-            append(text, Separator3, pretty);
+            append(text, Separator3(), pretty);
             appendParts(text, pretty, true);
             break;
         case 9:
-            if (SourcePrefixNode != nullptr) text += prefixText(SourcePrefixNode, pretty);
+            if (SourcePrefixNode() != nullptr) text += prefixText(SourcePrefixNode(), pretty);
             append(text, Separator1, pretty);
             append(text, DatabaseNameToken, pretty);
             append(text, Separator2, pretty);
             append(text, SchemaNameToken, pretty);
-            append(text, Separator3, pretty);
+            append(text, Separator3(), pretty);
             append(text, ObjectNameToken, pretty);
             break;
         default:
@@ -368,16 +406,16 @@ WideString TKx_Attr::GetAsText() {
     WideString text = AttrStatus >= 0 && hasResolvedPart() ? resolvedText() : shapeText(false);
     // A name built from its object token alone has no written shape to fall back on.
     if (text.empty() && hasResolvedPart()) text = resolvedText();
-    append(text, DbLinkSeparator, false);
-    if (DbLinkNode != nullptr) text += DbLinkNode->GetAsText();
+    append(text, DbLinkSeparator(), false);
+    if (DbLinkNode() != nullptr) text += DbLinkNode()->GetAsText();
     if (sortToken != nullptr) text += u" " + sortToken->AsText;
     return text;
 }
 
 WideString TKx_Attr::GetAsPrettyText() {
     WideString text = shapeText(true);
-    append(text, DbLinkSeparator, true);
-    if (DbLinkNode != nullptr) text += DbLinkNode->GetAsPrettyText();
+    append(text, DbLinkSeparator(), true);
+    if (DbLinkNode() != nullptr) text += DbLinkNode()->GetAsPrettyText();
     if (sortToken != nullptr) text += u" " + sortToken->GetAsPrettyText();
     return text;
 }
@@ -386,7 +424,7 @@ WideString TKx_Attr::GetAsXmlText() {
     WideString text = u"<attr>";
     auto piece = [&text](const WideString& s) { text = PPAddLinebreak(text) + s; };
     if (FirstNameToken != nullptr) piece(FirstNameToken->GetAsXmlText());
-    if (SourcePrefixNode != nullptr) piece(escapeXmlText(prefixText(SourcePrefixNode, false)));
+    if (SourcePrefixNode() != nullptr) piece(escapeXmlText(prefixText(SourcePrefixNode(), false)));
     if (FirstSeparator != nullptr) piece(FirstSeparator->GetAsXmlText());
     for (int i = 0; i < partCount(); ++i) {
         TSourceToken* p = part(i);
@@ -398,8 +436,8 @@ WideString TKx_Attr::GetAsXmlText() {
                 piece(next->GetSeparatorToken()->GetAsXmlText());
         }
     }
-    if (DbLinkSeparator != nullptr) piece(DbLinkSeparator->GetAsXmlText());
-    if (DbLinkNode != nullptr) piece(DbLinkNode->GetAsXmlText());
+    if (DbLinkSeparator() != nullptr) piece(DbLinkSeparator()->GetAsXmlText());
+    if (DbLinkNode() != nullptr) piece(DbLinkNode()->GetAsXmlText());
     piece(u"</attr>");
     return text;
 }
@@ -465,7 +503,7 @@ void TKx_Attr::Iterate(TKxVisitorAbs* visitor) {
                 visit(FirstNameToken, visitor);
                 visit(Separator1, visitor);
                 visit(Separator2, visitor);
-                visit(Separator3, visitor);
+                visit(Separator3(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 8:
@@ -473,24 +511,24 @@ void TKx_Attr::Iterate(TKxVisitorAbs* visitor) {
                 visit(Separator1, visitor);
                 visit(MidNameToken, visitor);
                 visit(Separator2, visitor);
-                visit(Separator3, visitor);
+                visit(Separator3(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 9:
-                if (SourcePrefixNode != nullptr)
-                    for (int i = 0; i < 6; ++i) visit(prefixToken(SourcePrefixNode, i), visitor);
+                if (SourcePrefixNode() != nullptr)
+                    for (int i = 0; i < 6; ++i) visit(prefixToken(SourcePrefixNode(), i), visitor);
                 visit(Separator1, visitor);
                 visit(DatabaseNameToken, visitor);
                 visit(Separator2, visitor);
                 visit(SchemaNameToken, visitor);
-                visit(Separator3, visitor);
+                visit(Separator3(), visitor);
                 visit(ObjectNameToken, visitor);
                 break;
             default:
                 break;
         }
-        visit(DbLinkSeparator, visitor);
-        if (DbLinkNode != nullptr) DbLinkNode->Iterate(visitor);
+        visit(DbLinkSeparator(), visitor);
+        if (DbLinkNode() != nullptr) DbLinkNode()->Iterate(visitor);
         visitor->PostExecute(this);
     });
 }

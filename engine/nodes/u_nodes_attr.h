@@ -53,28 +53,12 @@ public:
     TSourceToken* SchemaNameToken = nullptr;
     /// Resolved database part (ttobjDatabase).
     TSourceToken* DatabaseNameToken = nullptr;
-    /// Resolved server part (ttobjServer).
-    TSourceToken* ServerNameToken = nullptr;
     /// Resolved column part (ttObjField).
     TSourceToken* ColumnNameToken = nullptr;
-    /// Part after the column that is no function (ttobjObjectProperty).
-    TSourceToken* ObjectPropertyNameToken = nullptr;
-    /// Part after the column that is a function (ttobjObjectMethod).
-    TSourceToken* ObjectMethodNameToken = nullptr;
     /// A single name that is neither column nor object (a variable or parameter).
     TSourceToken* MiscToken = nullptr;
-    /// DB2: the method after a property.
-    TSourceToken* ObjectMethod2NameToken = nullptr;
-    /// DB2: the second property.
-    TSourceToken* ObjectProperty2NameToken = nullptr;
-    /// Set only through SetIndexNameToken; read by nothing here.
-    TSourceToken* IndexNameToken = nullptr;
     /// ASC or DESC written after the name; set by the grammar.
     TSourceToken* sortToken = nullptr;
-    /// Placeholders for omitted parts (db..t): empty text, made on first use, owned.
-    std::unique_ptr<TSourceToken> DefaultSchemaToken;
-    std::unique_ptr<TSourceToken> DefaultDatabaseToken;
-    std::unique_ptr<TSourceToken> DefaultServerToken;
     /// The statement given to doParse (a TCustomSqlStatement); nullptr before.
     TKxComponent* ParseOwner = nullptr;
     /// The parent given to doParse (a node, a TKxTable or a TKxField); nullptr before.
@@ -83,20 +67,14 @@ public:
     // Set by the grammar:
     /// The first name word as written.
     TSourceToken* FirstNameToken = nullptr;
-    /// Shape 9: the source prefix, whose Token1..Token6 are all set.
-    TKx_DummyNode* SourcePrefixNode = nullptr;
     /// The further name words (tokens); each after the first carries the dot before it as its
     /// SeparatorToken. nullptr when the name has one word.
     TKx_List* NameParts = nullptr;
     /// Shape 0: the separator between FirstNameToken and the first part (".", DB2 ".." or "->").
     TSourceToken* FirstSeparator = nullptr;
-    /// The database link written after the name, and the token before it.
-    TKx_Node* DbLinkNode = nullptr;
-    TSourceToken* DbLinkSeparator = nullptr;
     /// The dots of shapes 2 to 9 and the middle name of shape 8.
     TSourceToken* Separator1 = nullptr;
     TSourceToken* Separator2 = nullptr;
-    TSourceToken* Separator3 = nullptr;
     TSourceToken* MidNameToken = nullptr;
 
     // Setters of the parts: each stores this node as the token's AttrNode and gives the type
@@ -110,9 +88,53 @@ public:
     void SetObjectPropertyNameToken(TSourceToken* token);
     void SetObjectMethodNameToken(TSourceToken* token);
     void SetMiscToken(TSourceToken* token);
-    void SetObjectMethod2NameToken(TSourceToken* token) { ObjectMethod2NameToken = token; }
-    void SetObjectProperty2NameToken(TSourceToken* token) { ObjectProperty2NameToken = token; }
-    void SetIndexNameToken(TSourceToken* token) { IndexNameToken = token; }
+    void SetObjectMethod2NameToken(TSourceToken* token);
+    void SetObjectProperty2NameToken(TSourceToken* token);
+    void SetIndexNameToken(TSourceToken* token);
+
+    // The parts few names have, kept out of line (see Rare); nullptr when absent.
+    /// Resolved server part (ttobjServer).
+    TSourceToken* ServerNameToken() const { return rare_ ? rare_->ServerNameToken : nullptr; }
+    /// Part after the column that is no function (ttobjObjectProperty).
+    TSourceToken* ObjectPropertyNameToken() const {
+        return rare_ ? rare_->ObjectPropertyNameToken : nullptr;
+    }
+    /// Part after the column that is a function (ttobjObjectMethod).
+    TSourceToken* ObjectMethodNameToken() const {
+        return rare_ ? rare_->ObjectMethodNameToken : nullptr;
+    }
+    /// DB2: the method after a property.
+    TSourceToken* ObjectMethod2NameToken() const {
+        return rare_ ? rare_->ObjectMethod2NameToken : nullptr;
+    }
+    /// DB2: the second property.
+    TSourceToken* ObjectProperty2NameToken() const {
+        return rare_ ? rare_->ObjectProperty2NameToken : nullptr;
+    }
+    /// Set only through SetIndexNameToken; read by nothing here.
+    TSourceToken* IndexNameToken() const { return rare_ ? rare_->IndexNameToken : nullptr; }
+    /// Placeholders for omitted parts (db..t): empty text, made by the get… functions below,
+    /// owned.
+    TSourceToken* DefaultSchemaToken() const {
+        return rare_ ? rare_->DefaultSchemaToken.get() : nullptr;
+    }
+    TSourceToken* DefaultDatabaseToken() const {
+        return rare_ ? rare_->DefaultDatabaseToken.get() : nullptr;
+    }
+    TSourceToken* DefaultServerToken() const {
+        return rare_ ? rare_->DefaultServerToken.get() : nullptr;
+    }
+    /// Shape 9: the source prefix, whose Token1..Token6 are all set.
+    TKx_DummyNode* SourcePrefixNode() const { return rare_ ? rare_->SourcePrefixNode : nullptr; }
+    void SetSourcePrefixNode(TKx_DummyNode* node);
+    /// The database link written after the name, and the token before it.
+    TKx_Node* DbLinkNode() const { return rare_ ? rare_->DbLinkNode : nullptr; }
+    void SetDbLinkNode(TKx_Node* node);
+    TSourceToken* DbLinkSeparator() const { return rare_ ? rare_->DbLinkSeparator : nullptr; }
+    void SetDbLinkSeparator(TSourceToken* token);
+    /// The third dot of shapes 2 to 9.
+    TSourceToken* Separator3() const { return rare_ ? rare_->Separator3 : nullptr; }
+    void SetSeparator3(TSourceToken* token);
     void SetsortToken(TSourceToken* token) { sortToken = token; }
 
     /// The default tokens, made on first use with empty text and their object kind.
@@ -231,6 +253,25 @@ private:
 
     /// The statement of the current doParse run; nullptr outside one.
     TCustomSqlStatement* stmt_ = nullptr;
+    /// The parts few names have: made by rare() on the first one set; owned.
+    struct Rare {
+        TSourceToken* ServerNameToken = nullptr;
+        TSourceToken* ObjectPropertyNameToken = nullptr;
+        TSourceToken* ObjectMethodNameToken = nullptr;
+        TSourceToken* ObjectMethod2NameToken = nullptr;
+        TSourceToken* ObjectProperty2NameToken = nullptr;
+        TSourceToken* IndexNameToken = nullptr;
+        std::unique_ptr<TSourceToken> DefaultSchemaToken;
+        std::unique_ptr<TSourceToken> DefaultDatabaseToken;
+        std::unique_ptr<TSourceToken> DefaultServerToken;
+        TKx_DummyNode* SourcePrefixNode = nullptr;
+        TKx_Node* DbLinkNode = nullptr;
+        TSourceToken* DbLinkSeparator = nullptr;
+        TSourceToken* Separator3 = nullptr;
+        ~Rare();
+    };
+    std::unique_ptr<Rare> rare_;
+    Rare& rare();
     /// The column record made by an earlier run, so a name resolved again is linked once.
     TKxField* madeField_ = nullptr;
     TKxComponent* madeFieldOwner_ = nullptr;

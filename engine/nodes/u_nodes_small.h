@@ -127,8 +127,9 @@ public:
     int32_t Int2 = -9999;
     int32_t Int3 = -9999;
     int32_t Int4 = -9999;
-    WideString Str1;
-    WideString Str2;
+    /// Texts a grammar action keeps with the clause; out of line, as few clauses have one.
+    TSideText Str1;
+    TSideText Str2;
     /// Child nodes (a slot may hold a TKx_List); Node1 is the fallback of the start token.
     TKx_Node* Node1 = nullptr;
     TKx_Node* Node2 = nullptr;

@@ -215,7 +215,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             pp::appendWord(text, pp::tok(e->OperatorToken2));
             pp::appendWord(text, pp::tok(e->OperatorToken3));
             pp::appendWord(text, operand(e->lexpr));
-            if (e->OverClause != nullptr) pp::appendWord(text, pp::node(e->OverClause));
+            if (e->OverClause() != nullptr) pp::appendWord(text, pp::node(e->OverClause()));
             return text;
         case Expr_Comma: {
             // a, b, c, d

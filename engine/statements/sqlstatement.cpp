@@ -406,7 +406,7 @@ bool TCustomSqlStatement::tableHasColumn(TKxTable* table, const WideString& colu
     auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
     TSourceToken* tableName = table->TableNameToken();
     const bool answer = top->OnMetaDatabaseTableColumn()(
-        this, text(name->ServerNameToken), text(name->DatabaseNameToken),
+        this, text(name->ServerNameToken()), text(name->DatabaseNameToken),
         text(name->SchemaNameToken), text(tableName), column);
     answers[key] = answer;
     return answer;

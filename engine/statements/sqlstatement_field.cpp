@@ -209,7 +209,7 @@ TSourceToken* TKxField::getDatabaseToken() const {
 }
 TSourceToken* TKxField::getServerToken() const {
     if (FieldType != lftAttr || FieldAttr == nullptr) return nullptr;
-    return FieldAttr->ServerNameToken;
+    return FieldAttr->ServerNameToken();
 }
 WideString TKxField::getPrefixTable() const { return tokenText(getTableToken()); }
 WideString TKxField::getPrefixSchema() const { return tokenText(getSchemaToken()); }

@@ -308,7 +308,7 @@ TKxForUpdate* TSelectSqlStatement::bindForUpdate(TKx_SelectStmt* raw,
     f->SourceNode = src;
     auto wait = [&] {
         if (src->WaitOption == nullptr) return;
-        if (kxWideLowerCase(src->WaitOption->Str1) == u"nowait") {
+        if (kxWideLowerCase(src->WaitOption->Str1.str()) == u"nowait") {
             f->SetWaitType(fwtNowait);
         } else {
             f->SetWaitType(fwtWait);

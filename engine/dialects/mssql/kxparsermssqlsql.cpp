@@ -541,7 +541,7 @@ TKx_Attr* TKxParserMssqlSql::shapedAttr(int kind, TSourceToken* first, TSourceTo
     a->AttrType = kind;
     a->Separator1 = lead1;
     a->Separator2 = lead2;
-    a->Separator3 = lead3;
+    a->SetSeparator3(lead3);
     return a;
 }
 
@@ -908,7 +908,7 @@ TKx_Node* TKxParserMssqlSql::nextValueFor(TSourceToken* next, TSourceToken* valu
         Expr_NextValueFor, next, yaccmakeA_Expr(Expr_Attr, nullptr, sequence, nullptr), nullptr);
     e->OperatorToken2 = value;
     e->OperatorToken3 = forToken;
-    e->OverClause = over;
+    e->SetOverClause(over);
     return e;
 }
 

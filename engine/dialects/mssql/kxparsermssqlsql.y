@@ -3918,9 +3918,9 @@ qualified_name
     | ident '.' '.' '.' name_part_list
                                     { $$.node = shapedAttr(6, $1.token, $2.token, $3.token, $4.token, $5.list); }
     | opendatasource_call '.' '.' '.' ident
-                                    { auto* a = shapedAttr(9, nullptr, $2.token, $3.token, $4.token, nullptr); a->SourcePrefixNode = $1.clause; a->SetObjectNameToken($5.token); $$.node = a; }
+                                    { auto* a = shapedAttr(9, nullptr, $2.token, $3.token, $4.token, nullptr); a->SetSourcePrefixNode($1.clause); a->SetObjectNameToken($5.token); $$.node = a; }
     | opendatasource_call '.' ident '.' ident '.' ident
-                                    { auto* a = shapedAttr(9, nullptr, $2.token, $4.token, $6.token, nullptr); a->SourcePrefixNode = $1.clause; a->SetDatabaseNameToken($3.token); a->SetSchemaNameToken($5.token); a->SetObjectNameToken($7.token); $$.node = a; }
+                                    { auto* a = shapedAttr(9, nullptr, $2.token, $4.token, $6.token, nullptr); a->SetSourcePrefixNode($1.clause); a->SetDatabaseNameToken($3.token); a->SetSchemaNameToken($5.token); a->SetObjectNameToken($7.token); $$.node = a; }
     | OBJECT DOUBLE_COLON ident '.' ident
                                     { $5.token->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
     | SCHEMA DOUBLE_COLON name_part_after_dot

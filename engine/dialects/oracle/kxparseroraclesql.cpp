@@ -637,8 +637,8 @@ TKx_List* TKxParserOracleSql::tokenTail(TSourceToken* first, TSourceToken* dot, 
 }
 
 TKx_Attr* TKxParserOracleSql::dbLink(TKx_Attr* name, TSourceToken* at, TKx_Attr* link) {
-    name->DbLinkSeparator = at;
-    name->DbLinkNode = link;
+    name->SetDbLinkSeparator(at);
+    name->SetDbLinkNode(link);
     return name;
 }
 

@@ -1866,8 +1866,8 @@ object_name
         { $$.attr = dottedName($1.token, $2.token, $3.token); extendName($$.attr, $4.token, $5.list); }
     | name_keyword '.' name_part '.' name_tail
         { $$.attr = dottedName($1.token, $2.token, $3.token); extendName($$.attr, $4.token, $5.list); }
-    | object_name '@' object_name   { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = $3.attr; }
-    | object_name '@' '!'           { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = yaccmakeAttrFromSourceToken($3.token); }
+    | object_name '@' object_name   { $$ = $1; $$.attr->SetDbLinkSeparator($2.token); $$.attr->SetDbLinkNode($3.attr); }
+    | object_name '@' '!'           { $$ = $1; $$.attr->SetDbLinkSeparator($2.token); $$.attr->SetDbLinkNode(yaccmakeAttrFromSourceToken($3.token)); }
     ;
 
 name_part
@@ -2130,7 +2130,7 @@ type_reference
     | type_reference '.' datatype_keyword
         { $$ = $1; addTypePart($$.attr, $2.token, $3.token); }
     | type_reference '@' type_reference
-        { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = $3.attr; }
+        { $$ = $1; $$.attr->SetDbLinkSeparator($2.token); $$.attr->SetDbLinkNode($3.attr); }
     ;
 
 /* ===== Data types ========================================================================= */

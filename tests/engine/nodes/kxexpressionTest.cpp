@@ -423,13 +423,13 @@ TEST_F(ExprTest, SetAsTextReparsesTheCondition) {
     };
     TKxExpression e(&owner, DbVMssql, u"a = 1 and b > 2");
     EXPECT_EQ(e.ExprType, Expr_AND);
-    EXPECT_NE(e.PrivateParser, nullptr);
+    EXPECT_NE(e.PrivateParser(), nullptr);
     EXPECT_EQ(ToUtf8(e.GetAsText()), "a = 1 and b > 2");
     EXPECT_EQ(walked(e), 7);
 
     // A text that does not parse is kept; the parts of the earlier parse stay valid.
     e.SetAsText(u"a = (");
-    EXPECT_EQ(e.PrivateParser, nullptr);
+    EXPECT_EQ(e.PrivateParser(), nullptr);
     EXPECT_EQ(ToUtf8(e.GetAsText()), "a = (");
     EXPECT_EQ(walked(e), 7);
     // A later text that parses stands for itself again.

@@ -65,7 +65,7 @@ inline TKx_Attr* buildName(const Script& script, TKxComponent* owner, int from =
         attr->FirstNameToken = toks[0];
         attr->Separator1 = toks[1];
         attr->Separator2 = toks[2];
-        attr->Separator3 = toks[3];
+        attr->SetSeparator3(toks[3]);
         takeParts(4);
     } else if (pattern.rfind("W..", 0) == 0) {
         attr->AttrType = 5;
@@ -79,7 +79,7 @@ inline TKx_Attr* buildName(const Script& script, TKxComponent* owner, int from =
         attr->Separator1 = toks[1];
         attr->MidNameToken = toks[2];
         attr->Separator2 = toks[3];
-        attr->Separator3 = toks[4];
+        attr->SetSeparator3(toks[4]);
         takeParts(5);
     } else {  // a or a.b.c: the shape is left for doParse to set (-1)
         attr->FirstNameToken = toks[i];

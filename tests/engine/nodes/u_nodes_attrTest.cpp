@@ -421,7 +421,7 @@ TEST_F(QualifiedName, OmittedPartsBecomeEmptyDefaults) {
         TKx_Attr* attr = buildName(script, &st.stmt);
         attr->doParse(&st.stmt, nullptr, eltable);
         ASSERT_NE(attr->SchemaNameToken, nullptr);
-        EXPECT_EQ(attr->SchemaNameToken, attr->DefaultSchemaToken.get());
+        EXPECT_EQ(attr->SchemaNameToken, attr->DefaultSchemaToken());
         EXPECT_TRUE(attr->SchemaNameToken->AsText.empty());
         EXPECT_EQ(attr->SchemaNameToken->DBObjType, ttobjSchema);
         EXPECT_EQ(attr->DatabaseNameToken, script.find(u"db"));
@@ -532,12 +532,12 @@ TEST_F(QualifiedName, ShapeNineIsAlwaysATable) {
     prefix->Token6 = script.find(u")");
     auto* attr = new TKx_Attr(&st.stmt);
     attr->AttrType = 9;
-    attr->SourcePrefixNode = prefix;
+    attr->SetSourcePrefixNode(prefix);
     const int firstDot = script.pos(u".");
     attr->Separator1 = script[firstDot];
     attr->DatabaseNameToken = script.find(u"db");
     attr->Separator2 = script.find(u".", firstDot + 1);
-    attr->Separator3 = script.find(u".", attr->Separator2->PosInList + 1);
+    attr->SetSeparator3(script.find(u".", attr->Separator2->PosInList + 1));
     attr->ObjectNameToken = script.find(u"obj");
     attr->doParse(&st.stmt, nullptr, elCreateView);
     EXPECT_EQ(script.find(u"obj")->DBObjType, ttObjTable);

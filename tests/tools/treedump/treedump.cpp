@@ -477,7 +477,7 @@ std::string dump(TKx_Node* node) {
         if (e->QuantifierKind != 0)
             out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken);
         if (e->OperatorToken2) out += " " + text(e->OperatorToken2) + " " + text(e->OperatorToken3);
-        if (e->OverClause) out += " over=" + dump(e->OverClause);
+        if (e->OverClause()) out += " over=" + dump(e->OverClause());
         if (e->LeftParenToken || e->RightParenToken)
             out += " " + text(e->LeftParenToken) + text(e->RightParenToken);
         return out + rawTokens(e) + ")";
@@ -488,9 +488,9 @@ std::string dump(TKx_Node* node) {
         if (a->FirstSeparator) out += " dot=" + text(a->FirstSeparator);
         if (a->Separator1) out += " lead1=" + text(a->Separator1);
         if (a->Separator2) out += " lead2=" + text(a->Separator2);
-        if (a->Separator3) out += " lead3=" + text(a->Separator3);
+        if (a->Separator3()) out += " lead3=" + text(a->Separator3());
         if (a->MidNameToken) out += " second=" + text(a->MidNameToken);
-        if (a->SourcePrefixNode) out += " source=" + text(a->SourcePrefixNode->Token1);
+        if (a->SourcePrefixNode()) out += " source=" + text(a->SourcePrefixNode()->Token1);
         if (a->DatabaseNameToken) out += " db=" + text(a->DatabaseNameToken);
         if (a->SchemaNameToken) out += " schema=" + text(a->SchemaNameToken);
         if (a->ObjectNameToken) out += " object=" + text(a->ObjectNameToken);

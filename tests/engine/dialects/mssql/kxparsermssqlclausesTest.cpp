@@ -136,7 +136,7 @@ std::string forSummary(const char16_t* sql) {
         for (int i = 0; i < u->GetRawTokens()->Count(); ++i)
             out += " " + text(u->GetRawTokens()->GetItem(i));
         if (u->ColumnList) out += " " + dump(u->ColumnList);
-        if (u->WaitOption) out += " wait=" + ToUtf8(u->WaitOption->Str1) + "/" +
+        if (u->WaitOption) out += " wait=" + ToUtf8(u->WaitOption->Str1.str()) + "/" +
                                   std::to_string(u->WaitOption->Int1);
     }
     if (auto* f = dynamic_cast<const _TMssqlForClause*>(q->ForClause)) {

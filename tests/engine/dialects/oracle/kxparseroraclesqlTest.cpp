@@ -506,7 +506,7 @@ TEST(OracleSqlGrammar, NamesWithDatabaseLinks) {
     auto linkOf = [&](int i) {
         auto* ref = dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(i));
         auto* a = dynamic_cast<TKx_Attr*>(ref->TableSource);
-        return text(a->DbLinkSeparator) + ToUtf8(a->DbLinkNode->GetAsText());
+        return text(a->DbLinkSeparator()) + ToUtf8(a->DbLinkNode()->GetAsText());
     };
     EXPECT_EQ(linkOf(0), "@dblink");
     EXPECT_EQ(linkOf(1), "@!");
@@ -758,7 +758,7 @@ TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
     ASSERT_NE(sub, nullptr);
     ASSERT_NE(sub->SubqueryRestrictionClause, nullptr);
     EXPECT_EQ(sub->SubqueryRestrictionClause->Int1, 2);
-    EXPECT_EQ(ToUtf8(sub->SubqueryRestrictionClause->Str1), "t_chk");
+    EXPECT_EQ(ToUtf8(sub->SubqueryRestrictionClause->Str1.str()), "t_chk");
     EXPECT_EQ(raw(sub->SubqueryRestrictionClause), "with check option constraint t_chk");
 }
 

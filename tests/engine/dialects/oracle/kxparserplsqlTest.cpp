@@ -928,10 +928,10 @@ TEST(KxParserPlsql, NamesCallsAndMemberAccess) {
         auto* name = dynamic_cast<TKx_Attr*>(dynamic_cast<TKxCustomExpression*>(v.value())->lexpr);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(shape(name), "s.t");
-        EXPECT_EQ(shape(name->DbLinkNode), "m");
+        EXPECT_EQ(shape(name->DbLinkNode()), "m");
         AssignedValue bang("t@!");
         auto* local = dynamic_cast<TKx_Attr*>(dynamic_cast<TKxCustomExpression*>(bang.value())->lexpr);
-        EXPECT_EQ(shape(local->DbLinkNode), "!");
+        EXPECT_EQ(shape(local->DbLinkNode()), "!");
     }
     struct CallCase {
         const char* expr;
