@@ -182,6 +182,17 @@ void TCreateTableSqlStatement::checkDataType(TKxField* field) {
                                 column);
 }
 
+void bindComputedColumn(TKxField* field, TKxColumnDef* def, TCustomSqlStatement* statement) {
+    if (def->ComputedExpression == nullptr) return;
+    field->SetColumnExpr(dynamic_cast<TKxCustomExpression*>(def->ComputedExpression));
+    field->SetColumnExprKeyword(def->_stAs);
+    field->SetColumnExprSuffix1(def->_stPersisted);
+    field->SetColumnExprSuffix2(def->_stNot);
+    field->SetColumnExprSuffix3(def->_stNull);
+    if (field->ColumnExpr() != nullptr)
+        field->ColumnExpr()->doParse(statement, elCreateTableColumnExpr, true, nullptr);
+}
+
 void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
     TSourceToken* tableToken =
         TargetTable->TableAttr != nullptr ? TargetTable->TableAttr->getlasttoken() : nullptr;
@@ -209,15 +220,7 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
                         markConstraintColumnNames(constraint);
                         field->Constraints()->Add(constraint);
                     }
-            if (def->ComputedExpression != nullptr) {
-                field->SetColumnExpr(dynamic_cast<TKxCustomExpression*>(def->ComputedExpression));
-                field->SetColumnExprKeyword(def->_stAs);
-                field->SetColumnExprSuffix1(def->_stPersisted);
-                field->SetColumnExprSuffix2(def->_stNot);
-                field->SetColumnExprSuffix3(def->_stNull);
-                if (field->ColumnExpr() != nullptr)
-                    field->ColumnExpr()->doParse(this, elCreateTableColumnExpr, true, nullptr);
-            }
+            bindComputedColumn(field, def, this);
             DoOnFieldTokenEvent(this, field->ColumnNameToken, tableToken, true);
             TargetTable->ResolvedColumns()->Add(field);
             TargetTable->Fields->Add(field);

@@ -78,6 +78,13 @@ class TKxConstraint;
 /// a keyword elsewhere (LineNo) is a name there. The tokens are also marked ttObjField.
 void markConstraintColumnNames(TKxConstraint* constraint);
 
+class TKxColumnDef;
+class TKxField;
+
+/// Binds a computed column's expression (AS expr [PERSISTED [NOT NULL]]) to its field and
+/// parses the expression.
+void bindComputedColumn(TKxField* field, TKxColumnDef* def, TCustomSqlStatement* statement);
+
 /// Lays out a created table's columns (when withColumns) after their "(" under the column-list
 /// options, then its table constraints: CREATE TABLE and the table form of CREATE TYPE.
 void layoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,

@@ -90,15 +90,7 @@ void bindTableElements(TCustomSqlStatement* statement, TKxTable* table, TKx_List
             field->SeparatorToken = def->SeparatorToken;
             field->SetColumnTailToken(def->_stSparse);
             MarkMssqlKeywords({def->_stSparse, def->_stPersisted});
-            if (def->ComputedExpression != nullptr) {
-                field->SetColumnExpr(dynamic_cast<TKxCustomExpression*>(def->ComputedExpression));
-                field->SetColumnExprKeyword(def->_stAs);
-                field->SetColumnExprSuffix1(def->_stPersisted);
-                field->SetColumnExprSuffix2(def->_stNot);
-                field->SetColumnExprSuffix3(def->_stNull);
-                if (field->ColumnExpr() != nullptr)
-                    field->ColumnExpr()->doParse(statement, elCreateTableColumnExpr, true, nullptr);
-            }
+            bindComputedColumn(field, def, statement);
             table->Fields->Add(field);
         } else if (item->NodeTag == T_Constraint) {
             auto* constraint = static_cast<TKxConstraint*>(item);
