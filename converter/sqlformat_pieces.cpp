@@ -329,7 +329,10 @@ TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
 
 TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
                               TStretch& stretch) const {
-    if (!run.read) return TRunOutcome::failed;
+    // A run that could not be read at all most often ends inside a token that its lines cut
+    // off (a MySQL versioned comment around a whole trigger, an unclosed quote): a longer run
+    // reads it whole, as one that found no place to end does.
+    if (!run.read) return run.to < script_.Count() ? TRunOutcome::noEnd : TRunOutcome::failed;
     const int from = run.from;
     const int to = run.to;
     stretch.headEnd = headEnd;

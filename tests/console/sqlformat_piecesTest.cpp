@@ -203,6 +203,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
         std::size_t units = 1;  ///< stretch size
         bool xmlCut = false;    ///< its XML and object report made in stretches for certain
+        bool xmlMayBeWhole = false;  ///< with `cut`: only its SQL, HTML and RTF for certain
     };
     std::string manyErrors, manyEntries, splitEntries, lateDefinition, routines, terminator;
     // More entries than a run keeps: stretches are made smaller, and the entries kept are the
@@ -234,6 +235,15 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     for (int i = 0; i < 12; ++i)
         farDelimiter += "UPDATE t SET a = " + std::to_string(i) + "|\n";
     farDelimiter += "DELIMITER ;\nSELECT 4;\nSELECT 5;\n";
+    // A dump's trigger inside versioned comments: a run that ends inside the comment cannot
+    // read its lines and reads on, as one that finds no place to end does.
+    std::string versionedTrigger;
+    for (int i = 0; i < 6; ++i) versionedTrigger += "SELECT " + std::to_string(i) + " FROM t;\n";
+    versionedTrigger +=
+        "DELIMITER ;;\n/*!50003 CREATE*/ /*!50017 DEFINER=`root`@`localhost`*/ /*!50003 TRIGGER "
+        "`t_bi` BEFORE INSERT ON `t` FOR EACH ROW BEGIN\n  IF NEW.a < 0 THEN\n    SET NEW.a = 0;\n"
+        "  END IF;\n  SET NEW.b = 1;\nEND */;;\nDELIMITER ;\n";
+    for (int i = 0; i < 6; ++i) versionedTrigger += "UPDATE t SET a = " + std::to_string(i) + ";\n";
     // The terminator the options comment sets holds for the whole script.
     terminator = "-- <ScriptOptions statementTerminator=\"@\"/>\nSELECT 1 FROM t@\n"
                  "SELECT 2 FROM t;\nSELECT 3 FROM t@\nSELECT 4 FROM t@\n";
@@ -251,6 +261,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         {"late definition", DbVMssql, lateDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
         {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
+        {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, false, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
     for (const Case& c : cases) {
@@ -284,7 +295,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
-        if (c.cut || c.xmlCut) {
+        if ((c.cut && !c.xmlMayBeWhole) || c.xmlCut) {
             EXPECT_TRUE(xml.has_value());
         }
         if (xml) {
