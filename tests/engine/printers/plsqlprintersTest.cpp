@@ -640,17 +640,19 @@ TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
 // line comment: the section ends without an empty line before what follows (EXCEPTION, the next
 // handler, END), with blanks or tabs, and printing the printed text again gives the same text.
 TEST(PlsqlPrinters, SectionEndingInALineCommentPrintsAgainAlike) {
+    const char* const handlerLast =
+        "create or replace package body api as\n"
+        "  procedure log_msg is\n"
+        "  begin\n"
+        "    commit;\n"
+        "  exception\n"
+        "    when others then\n"
+        "      rollback;   -- never let the log break a booking\n"
+        "  end log_msg;\n"
+        "end api;\n";
     const PrintCase cases[] = {
         {"handler, last in the unit",
-         "create or replace package body api as\n"
-         "  procedure log_msg is\n"
-         "  begin\n"
-         "    commit;\n"
-         "  exception\n"
-         "    when others then\n"
-         "      rollback;   -- never let the log break a booking\n"
-         "  end log_msg;\n"
-         "end api;\n",
+         handlerLast,
          nullptr,
          "CREATE OR REPLACE PACKAGE BODY api\n"
          "AS\n"
@@ -664,15 +666,7 @@ TEST(PlsqlPrinters, SectionEndingInALineCommentPrintsAgainAlike) {
          "  END log_msg;\n"
          "END api;"},
         {"handler, last in the unit, with tabs",
-         "create or replace package body api as\n"
-         "  procedure log_msg is\n"
-         "  begin\n"
-         "    commit;\n"
-         "  exception\n"
-         "    when others then\n"
-         "      rollback;   -- never let the log break a booking\n"
-         "  end log_msg;\n"
-         "end api;\n",
+         handlerLast,
          [] { gFmtOpt->UseTab = true; },
          "CREATE OR REPLACE PACKAGE BODY api\n"
          "AS\n"
