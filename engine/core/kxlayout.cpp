@@ -464,19 +464,10 @@ void TKx_Node::p3_maxline() {
 
     // The tokens after the start that begin a line: a break before them, or after the solid
     // token before them. Kept up to date as breaks are added, so the block searches below visit
-    // line starts only.
+    // line starts only. Made by prepare() when the first token does not fit: a statement whose
+    // lines all fit needs neither this nor the columns below (on a block of many thousand
+    // statements they were the largest part of the layout's memory).
     std::set<int> lineStarts;
-    {
-        const TSourceToken* previous = nullptr;
-        for (int i = first; i <= last; ++i) {
-            TSourceToken* t = list->GetItem(i);
-            if (isBlankOrReturn(t)) continue;
-            if (i > first && (t->pp_linebreakbefore > 0 ||
-                              (previous != nullptr && previous->pp_linebreakafter > 0)))
-                lineStarts.insert(i);
-            previous = t;
-        }
-    }
 
     // Columns remembered while the pass changes no break or blank: on a line that cannot be
     // broken every later token asks for its column again, and walking back over the whole line
@@ -488,7 +479,24 @@ void TKx_Node::p3_maxline() {
         uint32_t stretch = 0;
         int32_t width = 0;
     };
-    std::vector<KnownWidth> widthInRange(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    std::vector<KnownWidth> widthInRange;
+    // Nothing has moved a token before the first one that does not fit, so the line starts
+    // found then are those of the start.
+    bool prepared = false;
+    auto prepare = [&] {
+        if (prepared) return;
+        prepared = true;
+        const TSourceToken* previous = nullptr;
+        for (int i = first; i <= last; ++i) {
+            TSourceToken* t = list->GetItem(i);
+            if (isBlankOrReturn(t)) continue;
+            if (i > first && (t->pp_linebreakbefore > 0 ||
+                              (previous != nullptr && previous->pp_linebreakafter > 0)))
+                lineStarts.insert(i);
+            previous = t;
+        }
+        widthInRange.resize(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    };
     uint32_t stretch = 1;
     std::unordered_map<int, int32_t> widthOutside;
     auto knownWidth = [&](int pos, int32_t& width) {
@@ -692,6 +700,7 @@ void TKx_Node::p3_maxline() {
             continue;
         }
 
+        prepare();
         TSourceToken* restart = restartOf(t);
         if (t->IsComment()) {
             // A comment that does not fit goes to a line of its own, in the restart column when
