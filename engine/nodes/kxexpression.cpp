@@ -170,6 +170,18 @@ void TKxCustomExpression::SetOverClause(TKx_Node* clause) {
     if (Work_ || clause != nullptr) work().OverClause = clause;
 }
 
+void TKxCustomExpression::SetOperatorToken2(TSourceToken* token) {
+    if (Work_ || token != nullptr) work().OperatorToken2 = token;
+}
+
+void TKxCustomExpression::SetOperatorToken3(TSourceToken* token) {
+    if (Work_ || token != nullptr) work().OperatorToken3 = token;
+}
+
+void TKxCustomExpression::SetQuantifierToken(TSourceToken* token) {
+    if (Work_ || token != nullptr) work().QuantifierToken = token;
+}
+
 std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcStack() {
     Work& w = work();
     if (!w.lcStack) w.lcStack = std::make_unique<std::vector<TKxVisitedAbs*>>();
@@ -287,7 +299,7 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
     // The words of the collection operators (MEMBER OF, SUBMULTISET OF, MULTISET EXCEPT …) are
     // keywords here though the lexer may read them as names.
     if (ExprType >= Expr_memberOf && ExprType <= Expr_MultisetUnion) {
-        markKeywords({OperatorToken, OperatorToken2, OperatorToken3});
+        markKeywords({OperatorToken, OperatorToken2(), OperatorToken3()});
         if (RawTokens)
             for (int i = 0; i < RawTokens->Count(); ++i) markKeyword(RawTokens->GetItem(i));
     }
@@ -869,7 +881,7 @@ void TKxCustomExpression::takePartsOf(const TKxCustomExpression& e) {
     OperatorToken = e.OperatorToken;
     lexpr = e.lexpr;
     rexpr = e.rexpr;
-    QuantifierToken = e.QuantifierToken;
+    SetQuantifierToken(e.QuantifierToken());
     LeftParenToken = e.LeftParenToken;
     RightParenToken = e.RightParenToken;
 }
@@ -885,7 +897,7 @@ void TKxCustomExpression::SetAsText(const WideString& text) {
         return;
     }
     takePartsOf(*e);
-    OperatorToken2 = e->OperatorToken2;
+    SetOperatorToken2(e->OperatorToken2());
     if (e->RawTokens)
         for (int i = 0; i < e->RawTokens->Count(); ++i) GetRawTokens()->Add(e->RawTokens->GetItem(i));
     // The tree now stands for the text; an earlier kept text would hide it.
@@ -942,7 +954,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
             return;
         case Expr_GroupingSets:
             visit(OperatorToken, visitor);
-            visit(OperatorToken2, visitor);
+            visit(OperatorToken2(), visitor);
             visit(lexpr, visitor);
             return;
         case Expr_Comma: {
@@ -990,7 +1002,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
         case Expr_DeterminedBy:
             visit(lexpr, visitor);
             visit(OperatorToken, visitor);
-            visit(OperatorToken2, visitor);
+            visit(OperatorToken2(), visitor);
             visit(rexpr, visitor);
             return;
         case Expr_isoftype:
@@ -1019,8 +1031,8 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
             return;
         case Expr_NextValueFor:
             visit(OperatorToken, visitor);
-            visit(OperatorToken2, visitor);
-            visit(OperatorToken3, visitor);
+            visit(OperatorToken2(), visitor);
+            visit(OperatorToken3(), visitor);
             visit(lexpr, visitor);
             visit(OverClause(), visitor);
             return;
@@ -1034,7 +1046,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
         rawTokens();
     else
         visit(OperatorToken, visitor);
-    if (QuantifierKind >= 1 && QuantifierKind <= 3) visit(QuantifierToken, visitor);
+    if (QuantifierKind >= 1 && QuantifierKind <= 3) visit(QuantifierToken(), visitor);
     if (withRight) visit(rexpr, visitor);
     if (ExprType == Expr_IsNull || ExprType == Expr_IsNotNull) rawTokens();
 }

@@ -57,18 +57,23 @@ public:
     // Filled by the node builders:
     /// The operator or first keyword token; the separator of an Expr_Comma node; nullptr if none.
     TSourceToken* OperatorToken = nullptr;
-    /// Second and third keyword of multi-word forms; nullptr if none.
-    TSourceToken* OperatorToken2 = nullptr;
-    TSourceToken* OperatorToken3 = nullptr;
     /// Left operand (or the wrapped node of a leaf kind) and right operand; any node; not owned.
     TKx_Node* lexpr = nullptr;
     TKx_Node* rexpr = nullptr;
-    TSourceToken* QuantifierToken = nullptr;
     /// "(" and ")" of an Expr_Parenthesis node.
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
-    /// Clause written after NEXT VALUE FOR and the sequence name; nullptr if none. Kept in the
-    /// work block, as few expressions have one.
+    // Kept in the work block, as few expressions have them (a script makes an expression for
+    // every operand); each setter makes the block only for a value other than nullptr.
+    /// Second and third keyword of multi-word forms; nullptr if none.
+    TSourceToken* OperatorToken2() const { return Work_ ? Work_->OperatorToken2 : nullptr; }
+    void SetOperatorToken2(TSourceToken* token);
+    TSourceToken* OperatorToken3() const { return Work_ ? Work_->OperatorToken3 : nullptr; }
+    void SetOperatorToken3(TSourceToken* token);
+    /// The ANY, SOME or ALL of a quantified comparison (see QuantifierKind); nullptr if none.
+    TSourceToken* QuantifierToken() const { return Work_ ? Work_->QuantifierToken : nullptr; }
+    void SetQuantifierToken(TSourceToken* token);
+    /// Clause written after NEXT VALUE FOR and the sequence name; nullptr if none.
     TKx_Node* OverClause() const { return Work_ ? Work_->OverClause : nullptr; }
     void SetOverClause(TKx_Node* clause);
     /// The facade of the last successful SetAsText/ParseAsText; it owns the operands and tokens
@@ -79,9 +84,10 @@ public:
     TKxCustomExpression* ParentExpr = nullptr;
 
     // Work state (operands collected by flatten and the AND/OR visits, the concatenation layout):
-    /// Operand texts read by GetNonLeafAsText; out of line, as only a walk in progress has them.
-    TSideText LeftText;
-    TSideText RightText;
+    /// Operand texts read by GetNonLeafAsText; in the work block, as only a walk in progress has
+    /// them.
+    TSideText& LeftText() { return work().LeftText; }
+    TSideText& RightText() { return work().RightText; }
 
     /// Sets ExprType (for the node builders).
     void SetExprType(TKxOpType t) { ExprType = t; }
@@ -176,8 +182,8 @@ public:
     void p3_alignExprAfterAndOr(TKxOwnerLocation location);
 
     /// Cache of GetAsText2: the root keeps its text; an operand's text is moved into its parent
-    /// while the walk builds it. AssignedText is never written by GetAsText2.
-    TSideText Text2;
+    /// while the walk builds it. AssignedText is never written by GetAsText2. In the work block.
+    TSideText& Text2() { return work().Text2; }
 
 protected:
     /// Operands parsed by doParse and the checks after them, without the left operand when
@@ -215,6 +221,12 @@ private:
         std::unique_ptr<TSourceTokenList> FieldTokens;
         std::unique_ptr<TWideStringList> lcxmlstringlist;
         std::vector<std::unique_ptr<TQuorinParser>> RetiredParsers;
+        TSourceToken* OperatorToken2 = nullptr;
+        TSourceToken* OperatorToken3 = nullptr;
+        TSourceToken* QuantifierToken = nullptr;
+        TSideText LeftText;
+        TSideText RightText;
+        TSideText Text2;
     };
     Work& work();
     std::unique_ptr<Work> Work_;

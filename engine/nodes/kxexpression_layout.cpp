@@ -195,8 +195,8 @@ void TKxCustomExpression::p3_space() {
         }
     }
     if (ExprType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
-        QuantifierToken != nullptr)
-        QuantifierToken->pp_spaceafter = 1;
+        QuantifierToken() != nullptr)
+        QuantifierToken()->pp_spaceafter = 1;
 }
 
 void TKxCustomExpression::p3_subnode() { subnodeOwn(true); }

@@ -248,7 +248,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
         } else if (ExprType == Expr_Comparison) {
             text += kBlank + op();
             if (QuantifierKind >= 1 && QuantifierKind <= 3)
-                text += kBlank + tokText(QuantifierToken);
+                text += kBlank + tokText(QuantifierToken());
             text += kBlank;
         } else {
             text += kBlank + rawText(this, 0) + kBlank + rawText(this, 1) + kBlank;
@@ -285,7 +285,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
         case Expr_Cube:
             return op() + L0();
         case Expr_GroupingSets:
-            return op() + kBlank + tokText(OperatorToken2) + L0();
+            return op() + kBlank + tokText(OperatorToken2()) + L0();
         case Expr_Comma: {
             WideString L = trimmed(nodeText(lexpr));
             WideString R;
@@ -332,7 +332,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
             return rawText(this, 0) + kBlank + rawText(this, 1) + kBlank + rawText(this, 2) +
                    kBlank + rawText(this, 3);
         case Expr_DeterminedBy:
-            return L0() + kBlank + op() + kBlank + tokText(OperatorToken2) + kBlank +
+            return L0() + kBlank + op() + kBlank + tokText(OperatorToken2()) + kBlank +
                    nodeText(rexpr);
         case Expr_isoftype:
             text = L0();
@@ -358,7 +358,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
             return text + kBlank + tokText(d->Token2);
         }
         case Expr_NextValueFor:
-            text = op() + kBlank + tokText(OperatorToken2) + kBlank + tokText(OperatorToken3) +
+            text = op() + kBlank + tokText(OperatorToken2()) + kBlank + tokText(OperatorToken3()) +
                    kBlank + L0();
             if (TKx_Node* over = OverClause()) text += kBlank + over->GetAsText();
             return text;
@@ -435,7 +435,7 @@ WideString GetLeafAsText(TKx_Node* node) {
         text += kBlank + e->OperatorToken->AsText;
     }
     if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)
-        text += kBlank + tokText(e->QuantifierToken);
+        text += kBlank + tokText(e->QuantifierToken());
     if (e->rexpr != nullptr) text += kBlank + e->rexpr->GetAsText();
     if (e->ExprType == Expr_IsNull || e->ExprType == Expr_IsNotNull)
         for (int i = 0; i < rawCount(e); ++i) text += kBlank + rawText(e, i);
@@ -445,7 +445,7 @@ WideString GetLeafAsText(TKx_Node* node) {
 WideString GetNonLeafAsText(TKxCustomExpression* e) {
     if (e == nullptr) return WideString();
     WideString text;
-    if (e->lexpr != nullptr) text = std::move(e->LeftText.edit());
+    if (e->lexpr != nullptr) text = std::move(e->LeftText().edit());
     const TKxOpType k = e->ExprType;
     if (k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike || k == Expr_AtTimeZone ||
         k == Expr_DayToSecond || k == Expr_YearToMonth || k == Expr_DoubleStar ||
@@ -457,8 +457,8 @@ WideString GetNonLeafAsText(TKxCustomExpression* e) {
         text += kBlank + e->OperatorToken->AsText;
     }
     if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)
-        text += kBlank + tokText(e->QuantifierToken);
-    if (e->rexpr != nullptr) text += kBlank + e->RightText.str();
+        text += kBlank + tokText(e->QuantifierToken());
+    if (e->rexpr != nullptr) text += kBlank + e->RightText().str();
     if (k == Expr_IsNull || k == Expr_IsNotNull)
         for (int i = 0; i < rawCount(e); ++i) text += kBlank + rawText(e, i);
     return text;
@@ -471,27 +471,27 @@ WideString TKxCustomExpression::GetAsText2() {
     // The texts go to Text2, a cache of its own: GetAsText keeps answering from the operands.
     getlcStack().clear();
     if (isLeaf()) {
-        Text2 = GetLeafAsText(this);
-        return Text2;
+        Text2() = GetLeafAsText(this);
+        return Text2();
     }
     auto cacheOf = [](TKx_Node* n) -> WideString {
         if (n == nullptr) return WideString();
-        if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2.edit());
+        if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2().edit());
         return GetLeafAsText(n);
     };
     PostOrderTraverse([&](TKx_Node* node, bool isLeaf) {
         TKxCustomExpression* e = asExpr(node);
         if (isLeaf) {
-            if (e != nullptr) e->Text2 = GetLeafAsText(node);
+            if (e != nullptr) e->Text2() = GetLeafAsText(node);
             return true;
         }
-        e->LeftText = cacheOf(e->lexpr);
-        e->RightText = cacheOf(e->rexpr);
-        e->Text2 = GetNonLeafAsText(e);
-        e->RightText.clear();
+        e->LeftText() = cacheOf(e->lexpr);
+        e->RightText() = cacheOf(e->rexpr);
+        e->Text2() = GetNonLeafAsText(e);
+        e->RightText().clear();
         return true;
     });
-    return Text2;
+    return Text2();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,8 +552,9 @@ WideString TKxCustomExpression::GetAsXmlText() {
             stack.push_back(wrap(startTag(), std::move(f), Fragment{}, endTag));
         } else if (stack.size() >= 2) {
             // The quantifier is escaped like the operator: it lands in an attribute.
-            if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken != nullptr)
-                o += kBlank + e->QuantifierToken->PrepareAsTextForXml();
+            if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 &&
+                e->QuantifierToken() != nullptr)
+                o += kBlank + e->QuantifierToken()->PrepareAsTextForXml();
             Fragment b = std::move(stack.back());
             stack.pop_back();
             Fragment a = std::move(stack.back());
@@ -600,7 +601,7 @@ WideString TKxCustomExpression::GetAtomExprXml() {
         const WideString R = trimmed(x(rexpr));
         if (L.empty() || R.empty()) return WideString();
         text = L + kBlank + tx(OperatorToken);
-        if (QuantifierKind >= 1 && QuantifierKind <= 3) text += kBlank + tx(QuantifierToken);
+        if (QuantifierKind >= 1 && QuantifierKind <= 3) text += kBlank + tx(QuantifierToken());
         return text + kBlank + R;
     }
     switch (ExprType) {
@@ -636,7 +637,7 @@ WideString TKxCustomExpression::GetAtomExprXml() {
         case Expr_Cube:
             return tx(OperatorToken) + escapeXmlText(nodeText(lexpr));
         case Expr_GroupingSets:
-            return tx(OperatorToken) + tx(OperatorToken2) + x(lexpr);
+            return tx(OperatorToken) + tx(OperatorToken2()) + x(lexpr);
         case Expr_Comma:
             return x(lexpr) + tx(OperatorToken) + x(rexpr);
         case Expr_func_exprs:
@@ -660,7 +661,7 @@ WideString TKxCustomExpression::GetAtomExprXml() {
         case Expr_Mssql_timestamp_literal:
             return rawx(0) + kBlank + rawx(1) + kBlank + rawx(2) + kBlank + rawx(3);
         case Expr_DeterminedBy:
-            return x(lexpr) + kBlank + tx(OperatorToken) + kBlank + tx(OperatorToken2) + kBlank +
+            return x(lexpr) + kBlank + tx(OperatorToken) + kBlank + tx(OperatorToken2()) + kBlank +
                    x(rexpr);
         case Expr_isoftype:
             text = x(lexpr);

@@ -198,11 +198,11 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             return text + pp::indent(operand(e->lexpr), width);
         }
         case Expr_GroupingSets: {
-            text = op() + kBlank + pp::tok(e->OperatorToken2);
+            text = op() + kBlank + pp::tok(e->OperatorToken2());
             WideString plain;
             if (e->OperatorToken != nullptr) plain = e->OperatorToken->AsText;
             plain += kBlank;
-            if (e->OperatorToken2 != nullptr) plain += e->OperatorToken2->AsText;
+            if (e->OperatorToken2() != nullptr) plain += e->OperatorToken2()->AsText;
             return text + pp::indent(operand(e->lexpr), static_cast<int>(plain.size()));
         }
         case Expr_Attr:
@@ -212,8 +212,8 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         case Expr_NextValueFor:
             // NEXT VALUE FOR s OVER (ORDER BY c)
             text = op();
-            pp::appendWord(text, pp::tok(e->OperatorToken2));
-            pp::appendWord(text, pp::tok(e->OperatorToken3));
+            pp::appendWord(text, pp::tok(e->OperatorToken2()));
+            pp::appendWord(text, pp::tok(e->OperatorToken3()));
             pp::appendWord(text, operand(e->lexpr));
             if (e->OverClause() != nullptr) pp::appendWord(text, pp::node(e->OverClause()));
             return text;
@@ -261,7 +261,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             return pp::tok(pp::raw(e, 0)) + pp::tok(pp::raw(e, 1)) + kBlank +
                    pp::tok(pp::raw(e, 2)) + pp::tok(pp::raw(e, 3));
         case Expr_DeterminedBy:
-            return operand(e->lexpr) + kBlank + op() + kBlank + pp::tok(e->OperatorToken2) +
+            return operand(e->lexpr) + kBlank + op() + kBlank + pp::tok(e->OperatorToken2()) +
                    kBlank + operand(e->rexpr);
         case Expr_isoftype:
             text = operand(e->lexpr);
@@ -390,9 +390,9 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         }
         if (blankAfter) text += kBlank;
     }
-    if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken != nullptr) {
+    if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken() != nullptr) {
         if (text.empty() || text.back() != DmChars) text += kBlank;
-        text += pp::tok(e->QuantifierToken) + kBlank;
+        text += pp::tok(e->QuantifierToken()) + kBlank;
     }
     if (e->rexpr != nullptr) {
         const WideString right = operand(e->rexpr);

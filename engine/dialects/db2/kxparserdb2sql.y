@@ -1396,7 +1396,7 @@ check_constraint_body
 functional_dependency
     : dependency_side DETERMINED BY dependency_side
                                     { $$.node = yaccmakeA_Expr(Expr_DeterminedBy, $2.token, $1.node, $4.node);
-                                      static_cast<TKxCustomExpression*>($$.node)->OperatorToken2 = $3.token; }
+                                      static_cast<TKxCustomExpression*>($$.node)->SetOperatorToken2($3.token); }
     ;
 
 dependency_side

@@ -227,7 +227,7 @@ TKx_Node* TKxParserdb2Sql::groupingExpr(TKxOpType kind, TSourceToken* op, TSourc
                                         TSourceToken* open, TKx_List* elements,
                                         TSourceToken* close) {
     TKxCustomExpression* e = yaccmakeA_Expr(kind, op, parenthesis(open, elements, close), nullptr);
-    e->OperatorToken2 = second;
+    e->SetOperatorToken2(second);
     return e;
 }
 

@@ -507,7 +507,7 @@ TKx_Node* TKxParserMssqlSql::quantified(TKx_Node* left, TSourceToken* op,
                                         TKx_DummyNode* quantifier, TKx_Node* right) {
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Comparison, op, left, right);
     e->QuantifierKind = static_cast<uint8_t>(quantifier->Int1);
-    e->QuantifierToken = quantifier->Token1;
+    e->SetQuantifierToken(quantifier->Token1);
     return e;
 }
 
@@ -906,8 +906,8 @@ TKx_Node* TKxParserMssqlSql::nextValueFor(TSourceToken* next, TSourceToken* valu
                                           TKx_Node* over) {
     TKxCustomExpression* e = yaccmakeA_Expr(
         Expr_NextValueFor, next, yaccmakeA_Expr(Expr_Attr, nullptr, sequence, nullptr), nullptr);
-    e->OperatorToken2 = value;
-    e->OperatorToken3 = forToken;
+    e->SetOperatorToken2(value);
+    e->SetOperatorToken3(forToken);
     e->SetOverClause(over);
     return e;
 }
@@ -1413,7 +1413,7 @@ TKx_Node* TKxParserMssqlSql::groupingExpr(TKxOpType kind, TSourceToken* op, TSou
                                           TSourceToken* open, TKx_List* elements,
                                           TSourceToken* close) {
     TKxCustomExpression* e = yaccmakeA_Expr(kind, op, parenthesis(open, elements, close), nullptr);
-    e->OperatorToken2 = second;
+    e->SetOperatorToken2(second);
     return e;
 }
 

@@ -309,7 +309,7 @@ TKx_Node* TKxParserMySQLSql::quantified(TKx_Node* left, TSourceToken* op,
                                         TKx_DummyNode* quantifierNode, TKx_Node* right) {
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Comparison, op, left, right);
     e->QuantifierKind = static_cast<uint8_t>(quantifierNode->Int1);
-    e->QuantifierToken = quantifierNode->Token1;
+    e->SetQuantifierToken(quantifierNode->Token1);
     return e;
 }
 

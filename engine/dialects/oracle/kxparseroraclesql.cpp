@@ -287,7 +287,7 @@ TKx_Node* TKxParserOracleSql::groupingExpr(TKxOpType kind, TSourceToken* op, TSo
                                            TSourceToken* close) {
     TKx_Node* inner = parenthesis(open, items, close);
     TKxCustomExpression* e = yaccmakeA_Expr(kind, op, inner, nullptr);
-    e->OperatorToken2 = second;
+    e->SetOperatorToken2(second);
     return e;
 }
 

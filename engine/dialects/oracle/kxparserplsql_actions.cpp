@@ -251,7 +251,7 @@ TKx_Node* TKxParserOraclePlsql::quantified(TKx_Node* left, TSourceToken* op,
                                            TKx_DummyNode* quantifier, TKx_Node* right) {
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Comparison, op, left, right);
     e->QuantifierKind = static_cast<uint8_t>(quantifier->Int1);
-    e->QuantifierToken = quantifier->Token1;
+    e->SetQuantifierToken(quantifier->Token1);
     return e;
 }
 

@@ -460,7 +460,7 @@ TEST_F(ExprTest, TextOfEachShape) {
     raw(isNull, {s.find(u"IS"), s.find(u"NULL")});
     auto* quantified = bin(Expr_Comparison, leaf(s.find(u"c")), s.find(u">"), leaf(s.find(u"d")));
     quantified->QuantifierKind = 2;
-    quantified->QuantifierToken = s.find(u"ALL");
+    quantified->SetQuantifierToken(s.find(u"ALL"));
     auto* notIn = bin(Expr_NotIn, leaf(s.find(u"e")), nullptr, leaf(s.find(u"f")));
     raw(notIn, {s.find(u"NOT", 10), s.find(u"IN")});
     auto* assigned = bin(Expr_Arithmetic, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
@@ -906,7 +906,7 @@ TEST_F(ExprTest, QuantifiersAndTypeListsInXml) {
     Script s(u"a > ALL b ( ONLY t1 , t2 )");
     auto* cmp = bin(Expr_Comparison, leaf(s.find(u"a")), s.find(u">"), leaf(s.find(u"b")));
     cmp->QuantifierKind = 1;
-    cmp->QuantifierToken = s.find(u"ALL");
+    cmp->SetQuantifierToken(s.find(u"ALL"));
     EXPECT_EQ(ToUtf8(cmp->GetAsXmlText())
                   .rfind("<expression exprtype=\"Expr_Comparison\" exproop=\"&gt; ALL\">", 0),
               0u);

@@ -475,8 +475,9 @@ std::string dump(TKx_Node* node) {
         std::string out = std::string(EnumName(e->ExprType)) + "(" + text(e->OperatorToken) + " " +
                           dump(e->lexpr) + " " + dump(e->rexpr);
         if (e->QuantifierKind != 0)
-            out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken);
-        if (e->OperatorToken2) out += " " + text(e->OperatorToken2) + " " + text(e->OperatorToken3);
+            out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken());
+        if (e->OperatorToken2())
+            out += " " + text(e->OperatorToken2()) + " " + text(e->OperatorToken3());
         if (e->OverClause()) out += " over=" + dump(e->OverClause());
         if (e->LeftParenToken || e->RightParenToken)
             out += " " + text(e->LeftParenToken) + text(e->RightParenToken);

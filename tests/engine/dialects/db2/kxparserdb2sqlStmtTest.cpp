@@ -382,8 +382,8 @@ TEST(Db2StmtTree, FunctionalDependencies) {
         ASSERT_NE(dependency, nullptr);
         EXPECT_EQ(dependency->ExprType, Expr_DeterminedBy);
         EXPECT_EQ(str(dependency->OperatorToken->AsText), "DETERMINED");
-        ASSERT_NE(dependency->OperatorToken2, nullptr);
-        EXPECT_EQ(str(dependency->OperatorToken2->AsText), "BY");
+        ASSERT_NE(dependency->OperatorToken2(), nullptr);
+        EXPECT_EQ(str(dependency->OperatorToken2()->AsText), "BY");
         EXPECT_EQ(text(dependency->lexpr), c.left);
         EXPECT_EQ(text(dependency->rexpr), c.right);
     }

@@ -115,7 +115,7 @@ std::string shape(TKx_Node* n) {
     std::string name = EnumName(e->ExprType);
     if (name.rfind("Expr_", 0) == 0) name = name.substr(5);
     if (e->OperatorToken != nullptr) name += "(" + text(e->OperatorToken) + ")";
-    if (e->QuantifierToken != nullptr) name += "<" + text(e->QuantifierToken) + ">";
+    if (e->QuantifierToken() != nullptr) name += "<" + text(e->QuantifierToken()) + ">";
     return name + "[" + shape(e->lexpr) + ", " + shape(e->rexpr) + "]";
 }
 

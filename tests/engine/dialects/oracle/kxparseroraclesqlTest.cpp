@@ -233,7 +233,7 @@ TEST(OracleSqlGrammar, RawTokensAndFieldsOfPredicates) {
     OracleParse quantified("select a from t where x = some (select b from u)");
     auto* cmp = dynamic_cast<TKxCustomExpression*>(quantified.query()->WhereCondition);
     EXPECT_EQ(cmp->QuantifierKind, 2);
-    EXPECT_EQ(text(cmp->QuantifierToken), "some");
+    EXPECT_EQ(text(cmp->QuantifierToken()), "some");
 }
 
 TEST(OracleSqlGrammar, QueryClauses) {
@@ -263,7 +263,7 @@ TEST(OracleSqlGrammar, QueryClauses) {
     auto* sets = dynamic_cast<TKxGroupByItem*>(q->GroupByList->GetItems(1));
     auto* setsExpr = dynamic_cast<TKxCustomExpression*>(sets->Expression);
     EXPECT_EQ(setsExpr->ExprType, Expr_GroupingSets);
-    EXPECT_EQ(text(setsExpr->OperatorToken2), "sets");
+    EXPECT_EQ(text(setsExpr->OperatorToken2()), "sets");
     EXPECT_EQ(shape(setsExpr), "GroupingSets[grouping]((Comma[,]((Comma[,](a, b)), (nil))), nil)");
     EXPECT_EQ(raw(q->HavingNode), "having");
     EXPECT_EQ(raw(q->OrderByNode), "order siblings by");

@@ -795,7 +795,7 @@ TEST(KxParserPlsql, ExpressionGrouping) {
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->ExprType, Expr_Comparison);
             EXPECT_EQ(e->QuantifierKind, 3);
-            EXPECT_EQ(text(e->QuantifierToken), "ALL");
+            EXPECT_EQ(text(e->QuantifierToken()), "ALL");
             continue;
         }
         EXPECT_EQ(shape(v.value()), c.shape);
