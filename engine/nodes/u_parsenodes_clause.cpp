@@ -56,15 +56,15 @@ WideString TKx_Const::buildText(bool pretty) {
     if (writesAllRawTokens(ConstKind)) return rawTokensText(this, pretty);
     if (ConstKind == T_MySQLInterval) {
         // INTERVAL 1 DAY
-        WideString text = tokenText(_stInterval, pretty);
-        appendWord(text, nodeText(IntervalExpr, pretty));
-        appendWord(text, tokenText(_stIntervalUnit, pretty));
+        WideString text = tokenText(_stInterval(), pretty);
+        appendWord(text, nodeText(IntervalExpr(), pretty));
+        appendWord(text, tokenText(_stIntervalUnit(), pretty));
         return text;
     }
     if (ConstKind == T_Db2SequenceValue) {
         // NEXT VALUE FOR seq
         WideString text = rawTokensText(this, pretty);
-        appendWord(text, nodeText(SequenceName, pretty));
+        appendWord(text, nodeText(SequenceName(), pretty));
         return text;
     }
     return tokenText(rawToken(this, 0), pretty);
@@ -91,12 +91,12 @@ std::vector<TKxVisitedAbs*> TKx_Const::xmlParts() {
     } else if (isOracleDateKind(ConstKind) || ConstKind == T_Db2SpecialRegister) {
         addAllRaw();
     } else if (ConstKind == T_MySQLInterval) {
-        parts.push_back(_stInterval);
-        parts.push_back(IntervalExpr);
-        parts.push_back(_stIntervalUnit);
+        parts.push_back(_stInterval());
+        parts.push_back(IntervalExpr());
+        parts.push_back(_stIntervalUnit());
     } else if (ConstKind == T_Db2SequenceValue) {
         addAllRaw();
-        parts.push_back(SequenceName);
+        parts.push_back(SequenceName());
     } else if (TSourceToken* first = rawToken(this, 0)) {
         parts.push_back(first);
     }
@@ -121,7 +121,7 @@ TSourceToken* TKx_Const::GetStartToken() {
     if (StartToken != nullptr) return StartToken;
     if (ConstKind == T_Mssql_CurrentDate || ConstKind == T_Mssql_CurrentTimestamp)
         return rawCount(this) >= 2 ? rawToken(this, 0) : nullptr;
-    if (ConstKind == T_MySQLInterval) return _stInterval;
+    if (ConstKind == T_MySQLInterval) return _stInterval();
     return rawToken(this, 0);
 }
 

@@ -24,25 +24,31 @@ public:
     /// The kind of constant (T_Integer, T_String, T_BindV, T_OracleDate, …); T_Invalid (0) at
     /// creation.
     TNodeTag ConstKind = T_Invalid;
-    int32_t IntSlot1 = -9999;
-    int32_t IntSlot2 = -9999;
-    int32_t IntSlot3 = -9999;
-    int32_t IntSlot4 = -9999;
-    int32_t IntSlot5 = 0;
-    int32_t IntSlot6 = 0;
     /// The constant's token; nullptr at creation.
     TSourceToken* _stConst = nullptr;
-    TKxComponent* PtrSlot1 = nullptr;
-    /// INTERVAL, the interval's value and its unit word of a MySQL interval; nullptr otherwise.
-    TSourceToken* _stInterval = nullptr;
-    TSourceToken* _stIntervalUnit = nullptr;
-    TKx_Node* IntervalExpr = nullptr;
-    /// The sequence of a DB2 sequence value; nullptr otherwise.
-    TKx_Node* SequenceName = nullptr;
+
+    // The parts of the rarer kinds, kept in a block made with the first of them (a script makes
+    // a constant for every literal it holds); nullptr when absent.
+    /// PL/SQL INTERVAL literal: the leading precision.
+    TKxComponent* PtrSlot1() const { return rare_ ? rare_->PtrSlot1 : nullptr; }
+    void SetPtrSlot1(TKxComponent* node) { rare().PtrSlot1 = node; }
+    /// INTERVAL, the interval's value and its unit word of a MySQL interval (the value is the TO
+    /// field of a PL/SQL INTERVAL literal).
+    TSourceToken* _stInterval() const { return rare_ ? rare_->Interval : nullptr; }
+    void Set_stInterval(TSourceToken* token) { rare().Interval = token; }
+    TSourceToken* _stIntervalUnit() const { return rare_ ? rare_->IntervalUnit : nullptr; }
+    void Set_stIntervalUnit(TSourceToken* token) { rare().IntervalUnit = token; }
+    TKx_Node* IntervalExpr() const { return rare_ ? rare_->IntervalExpr : nullptr; }
+    void SetIntervalExpr(TKx_Node* node) { rare().IntervalExpr = node; }
+    /// The sequence of a DB2 sequence value.
+    TKx_Node* SequenceName() const { return rare_ ? rare_->SequenceName : nullptr; }
+    void SetSequenceName(TKx_Node* node) { rare().SequenceName = node; }
     /// Oracle INTERVAL literal: the leading precision and the end field qualifiers (their tokens
-    /// are also in RawTokens); nullptr when absent.
-    TKx_Node* LeadingPrecision = nullptr;
-    TKx_Node* EndField = nullptr;
+    /// are also in RawTokens).
+    TKx_Node* LeadingPrecision() const { return rare_ ? rare_->LeadingPrecision : nullptr; }
+    void SetLeadingPrecision(TKx_Node* node) { rare().LeadingPrecision = node; }
+    TKx_Node* EndField() const { return rare_ ? rare_->EndField : nullptr; }
+    void SetEndField(TKx_Node* node) { rare().EndField = node; }
 
     /// AssignedText when set; else the words ConstKind chooses, joined by one blank.
     WideString GetAsText() override;
@@ -59,6 +65,21 @@ private:
     WideString buildText(bool pretty);
     /// The parts (tokens or nodes) of the XML and the walk, in order.
     std::vector<TKxVisitedAbs*> xmlParts();
+
+    struct Rare {
+        TKxComponent* PtrSlot1 = nullptr;
+        TSourceToken* Interval = nullptr;
+        TSourceToken* IntervalUnit = nullptr;
+        TKx_Node* IntervalExpr = nullptr;
+        TKx_Node* SequenceName = nullptr;
+        TKx_Node* LeadingPrecision = nullptr;
+        TKx_Node* EndField = nullptr;
+    };
+    Rare& rare() {
+        if (!rare_) rare_ = std::make_unique<Rare>();
+        return *rare_;
+    }
+    std::unique_ptr<Rare> rare_;
 };
 
 /// TKx_A_Const – a constant with one further slot; no grammar builds it.

@@ -41,7 +41,7 @@ TKx_Const* TKxParserdb2Sql::register_(std::initializer_list<TSourceToken*> words
 TKx_Const* TKxParserdb2Sql::sequenceValue(std::initializer_list<TSourceToken*> words,
                                           TKx_Attr* sequence) {
     TKx_Const* c = wordsConstant(T_Db2SequenceValue, nullptr, words);
-    c->SequenceName = sequence;
+    c->SetSequenceName(sequence);
     return c;
 }
 

@@ -358,9 +358,9 @@ TKx_Node* TKxParserMySQLSql::interval(TSourceToken* intervalToken, TKx_Node* val
                                       TSourceToken* unit) {
     auto* c = yaccmakenode<TKx_Const>();
     c->ConstKind = T_MySQLInterval;
-    c->_stInterval = intervalToken;
-    c->IntervalExpr = value;
-    c->_stIntervalUnit = markKeyword(unit);
+    c->Set_stInterval(intervalToken);
+    c->SetIntervalExpr(value);
+    c->Set_stIntervalUnit(markKeyword(unit));
     return yaccmakeA_Expr(Expr_Const, nullptr, c, nullptr);
 }
 

@@ -543,8 +543,8 @@ TKx_Const* TKxParserOracleSql::intervalLiteral(TNodeTag kind, TSourceToken* inte
     TKx_Const* c = constant(kind, nullptr, {interval, value, field});
     addRawOf(c, precisionNode);
     addRawOf(c, end);
-    c->LeadingPrecision = precisionNode;
-    c->EndField = end;
+    c->SetLeadingPrecision(precisionNode);
+    c->SetEndField(end);
     return c;
 }
 

@@ -415,8 +415,8 @@ TKx_Node* TKxParserOraclePlsql::intervalLiteral(TNodeTag kind, TSourceToken* int
         for (int i = 0; i < to->RawTokens->Count(); ++i) markKeyword(to->RawTokens->GetItem(i));
     auto* c = static_cast<TKx_Const*>(constant(kind, nullptr, {interval, value, field}));
     // The leading precision in PtrSlot1, the TO field in IntervalExpr; their tokens follow.
-    c->PtrSlot1 = precision;
-    c->IntervalExpr = to;
+    c->SetPtrSlot1(precision);
+    c->SetIntervalExpr(to);
     for (TKx_DummyNode* part : {precision, to}) {
         if (part == nullptr || part->RawTokens == nullptr) continue;
         for (int i = 0; i < part->RawTokens->Count(); ++i)

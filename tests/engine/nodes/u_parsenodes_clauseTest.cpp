@@ -112,9 +112,9 @@ TEST_F(ParseNodes, ConstantsWithChildNodes) {
     Script s(u"INTERVAL 1 DAY NEXT VALUE FOR seq");
     auto* interval = new TKx_Const(&owner);
     interval->ConstKind = T_MySQLInterval;
-    interval->_stInterval = s.find(u"INTERVAL");
-    interval->IntervalExpr = identOf(&owner, s.find(u"1"));
-    interval->_stIntervalUnit = s.find(u"DAY");
+    interval->Set_stInterval(s.find(u"INTERVAL"));
+    interval->SetIntervalExpr(identOf(&owner, s.find(u"1")));
+    interval->Set_stIntervalUnit(s.find(u"DAY"));
     EXPECT_EQ(interval->GetAsText(), u"INTERVAL 1 DAY");
     EXPECT_EQ(interval->GetStartToken(), s.find(u"INTERVAL"));
     RecordingVisitor v1;
@@ -124,7 +124,7 @@ TEST_F(ParseNodes, ConstantsWithChildNodes) {
     auto* sequence = new TKx_Const(&owner);
     sequence->ConstKind = T_Db2SequenceValue;
     for (const char16_t* w : {u"NEXT", u"VALUE", u"FOR"}) sequence->GetRawTokens()->Add(s.find(w));
-    sequence->SequenceName = identOf(&owner, s.find(u"seq"));
+    sequence->SetSequenceName(identOf(&owner, s.find(u"seq")));
     EXPECT_EQ(sequence->GetAsText(), u"NEXT VALUE FOR seq");
     EXPECT_EQ(sequence->GetStartToken(), s.find(u"NEXT"));
     const WideString xml = sequence->GetAsXmlText();

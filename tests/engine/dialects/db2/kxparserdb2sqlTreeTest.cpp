@@ -253,8 +253,8 @@ TEST(KxParserDb2Tree, ConstantsAndRegisters) {
     Db2Tree seq(u"SELECT NEXT VALUE FOR s1 FROM t");
     ASSERT_TRUE(seq.ok());
     auto* k = static_cast<TKx_Const*>(firstItem(seq)->lexpr);
-    ASSERT_NE(k->SequenceName, nullptr);
-    EXPECT_EQ(ToUtf8(k->SequenceName->GetAsText()), "s1");
+    ASSERT_NE(k->SequenceName(), nullptr);
+    EXPECT_EQ(ToUtf8(k->SequenceName()->GetAsText()), "s1");
     // CURRENT_DATE is no register: the lexer hands it over as a name.
     Db2Tree name(u"SELECT CURRENT_DATE FROM t");
     ASSERT_TRUE(name.ok());

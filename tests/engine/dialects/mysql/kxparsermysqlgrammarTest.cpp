@@ -394,7 +394,7 @@ TEST(MySQLGrammar, Expressions) {
              TKx_FuncCall* f = firstCall(root);
              auto* c = as<TKx_Const>(expr(item(f->Args, 1))->lexpr);
              EXPECT_EQ(c->ConstKind, T_MySQLInterval);
-             EXPECT_EQ(text(c->_stIntervalUnit), "DAY");
+             EXPECT_EQ(text(c->_stIntervalUnit()), "DAY");
          }},
         {"expr-1.substring-from-for", "SELECT SUBSTRING(s FROM 2 FOR 3)",
          [](TKx_Node* root) {

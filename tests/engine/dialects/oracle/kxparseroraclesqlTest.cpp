@@ -697,9 +697,9 @@ TEST(OracleSqlGrammar, Literals) {
     }
     Item day("interval '4 5:12' day(2) to minute");
     auto* interval = dynamic_cast<TKx_Const*>(day.target->Expression->lexpr);
-    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->LeadingPrecision)->Int1, 2);
-    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->EndField)->Int1, 5);
-    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->EndField)->Int2, -9999);
+    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->LeadingPrecision())->Int1, 2);
+    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->EndField())->Int1, 5);
+    EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->EndField())->Int2, -9999);
 }
 
 TEST(OracleSqlGrammar, ArraySuffixes) {

@@ -1055,8 +1055,8 @@ TEST(KxParserPlsql, Literals) {
     }
     AssignedValue day("INTERVAL '3' DAY (2) TO SECOND (6)");
     auto* k = dynamic_cast<TKx_Const*>(dynamic_cast<TKxCustomExpression*>(day.value())->lexpr);
-    auto* precision = dynamic_cast<TKx_DummyNode*>(k->PtrSlot1);
-    auto* to = dynamic_cast<TKx_DummyNode*>(k->IntervalExpr);
+    auto* precision = dynamic_cast<TKx_DummyNode*>(k->PtrSlot1());
+    auto* to = dynamic_cast<TKx_DummyNode*>(k->IntervalExpr());
     ASSERT_NE(precision, nullptr);
     ASSERT_NE(to, nullptr);
     EXPECT_EQ(precision->Int1, 2);
