@@ -55,32 +55,75 @@ bool isBoundRoot(const TKx_Node* root) {
     }
 }
 
-/// Collects every token a walk offers; `Seal` sorts them for `Offered`. A unit offers each of
-/// its many tokens once or a few times: a sorted array holds them in a fraction of a hash set.
+/// Collects every token a walk offers, to answer `Offered` for the tokens of the unit. The
+/// unit's tokens are as a rule one run of its script's list: then each has a bit, found by its
+/// place in that list. Otherwise the tokens offered are kept, and `Seal` sorts them. (A walk
+/// offers each of a unit's many tokens once or a few times; an array of them grew to twice
+/// their number and was the largest thing made while a block of many statements was bound.)
 class TokenSetVisitor : public TKxVisitorAbs {
 public:
+    /// Only the tokens before the parse's end token (code 0) are asked about.
+    explicit TokenSetVisitor(const TSourceTokenList& unit) {
+        if (unit.Count() == 0) return;
+        const TSourceToken* first = unit.GetItem(0);
+        int count = 0;
+        for (; count < unit.Count(); ++count) {
+            const TSourceToken* t = unit.GetItem(count);
+            if (t->TokenCode == 0) break;
+            if (t->Container != first->Container || t->PosInList != first->PosInList + count)
+                return;
+        }
+        if (first->Container == nullptr) return;
+        run_ = first->Container;
+        runStart_ = first->PosInList;
+        offered_.assign(static_cast<std::size_t>(count), false);
+    }
     void Execute(TKxVisitedAbs* obj) override {
         TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) tokens_.push_back(t);
+        if (const TSourceToken* t = obj->AsSourceToken()) record(t);
     }
     // A statement's walk stops before its terminator, which the statement lays out itself.
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            tokens_.push_back(s->TerminatorToken);
+            record(s->TerminatorToken);
         // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
         if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) tokens_.push_back(t);
+            for (TSourceToken* t : table->FrameTokens()) record(t);
     }
     void Seal() {
+        if (run_ != nullptr) return;
         std::sort(tokens_.begin(), tokens_.end());
         tokens_.erase(std::unique(tokens_.begin(), tokens_.end()), tokens_.end());
         tokens_.shrink_to_fit();
     }
     bool Offered(const TSourceToken* t) const {
+        if (run_ != nullptr) {
+            const std::size_t at = placeInRun(t);
+            return at < offered_.size() && offered_[at];
+        }
         return std::binary_search(tokens_.begin(), tokens_.end(), t);
     }
 
 private:
+    /// The token's place in the run; past its end for a token outside it.
+    std::size_t placeInRun(const TSourceToken* t) const {
+        if (t->Container != run_ || t->PosInList < runStart_) return offered_.size();
+        const auto at = static_cast<std::size_t>(t->PosInList - runStart_);
+        if (at >= offered_.size() || run_->GetItem(t->PosInList) != t) return offered_.size();
+        return at;
+    }
+    void record(const TSourceToken* t) {
+        if (run_ == nullptr) {
+            tokens_.push_back(t);
+            return;
+        }
+        // A token outside the unit is never asked about.
+        if (const std::size_t at = placeInRun(t); at < offered_.size()) offered_[at] = true;
+    }
+
+    const TSourceTokenList* run_ = nullptr;
+    int runStart_ = 0;
+    std::vector<bool> offered_;
     std::vector<const TSourceToken*> tokens_;
 };
 
@@ -151,7 +194,7 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         // one that is not belongs to a part that no class lays out yet. The unit then goes to
         // the fallback formatter, with an entry that names the first such token; so does a
         // unit a part of which did not bind, unless that part reported why.
-        TokenSetVisitor visitor;
+        TokenSetVisitor visitor(*SourceTokenList);
         if (result == 0) root->Iterate(&visitor);
         if (visitor.TooDeep) return -1;
         visitor.Seal();
