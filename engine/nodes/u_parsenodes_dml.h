@@ -123,20 +123,18 @@ public:
     explicit TKx_InsertStmt(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_InsertStmt"; }
 
-    TKxVisitedAbs* Slot1 = nullptr;
-    TKxVisitedAbs* Slot2 = nullptr;
+    // The flags first, in the room the node base leaves at its end.
+    /// INTO is written; the SQL Server grammar clears it for the forms without INTO.
+    bool HasInto = true;
+    /// DEFAULT VALUES.
+    bool DefaultValues = false;
     /// The values of a single VALUES row (dialects other than SQL Server and MySQL).
     TKx_List* ValueList = nullptr;
-    TKxVisitedAbs* Slot3 = nullptr;
     /// The query of INSERT … SELECT.
     TKx_SelectStmt* Query = nullptr;
     /// The EXECUTE source of the SQL Server form; the statement runs its doParse.
     TKx_Node* ExecNode = nullptr;
-    TKxVisitedAbs* Slot4 = nullptr;
     TKxReturningClause* ReturningClause = nullptr;
-    TKxVisitedAbs* Slot5 = nullptr;
-    /// INTO is written; the SQL Server grammar clears it for the forms without INTO.
-    bool HasInto = true;
     /// The table inserted into; its column-list slots hold the insert column list.
     TKx_TableRef* TargetTable = nullptr;
     /// The SQL Server grammar keeps in Slot6 the node it copied the source fields from.
@@ -144,14 +142,11 @@ public:
     TKxVisitedAbs* Slot7 = nullptr;
     /// The assignments of the MySQL INSERT … SET form.
     TKx_List* SetColumns = nullptr;
-    /// DEFAULT VALUES.
-    bool DefaultValues = false;
     /// VALUES rows of SQL Server and MySQL, each a TKx_List of expressions.
     TKx_List* MultiValueList = nullptr;
     TKx_DummyNode* IsolationClause = nullptr;
     /// DB2 INCLUDE (column type, ...): a TKx_IncludeColumns of the dialect; nullptr when none.
     TKx_Node* IncludeColumns = nullptr;
-    TKxVisitedAbs* Slot8 = nullptr;
     /// The source of the Oracle table-function form.
     TKx_Node* FunctionTable = nullptr;
     /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
@@ -160,13 +155,10 @@ public:
     TSourceToken* _stCteToken1 = nullptr;
     TSourceToken* _stCteToken2 = nullptr;
     TKx_List* CteList = nullptr;
-    TKxVisitedAbs* Slot9 = nullptr;
     /// The source of the Oracle record form.
     TKx_Node* RecordValue = nullptr;
     /// The INTO parts (TKx_InsertIntoValue) of an Oracle multi-table INSERT.
     TKx_List* IntoValues = nullptr;
-    TKxVisitedAbs* Slot10 = nullptr;
-    TKxVisitedAbs* Slot11 = nullptr;
     /// The WHEN parts (TKx_InsertCondition) of an Oracle conditional multi-table INSERT.
     TKx_List* InsertConditions = nullptr;
     /// Oracle: VALUES of the table-function and record forms; ALL or FIRST of a multi-table

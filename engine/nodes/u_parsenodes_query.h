@@ -172,34 +172,25 @@ public:
     explicit TKx_TableRef(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_TableRef"; }
 
-    /// The table expression: a qualified name, a raw SELECT node, a raw MERGE node, a function
-    /// call, a table value constructor, a DML table reference, a full-text table, an OPENROWSET.
-    TKx_Node* TableSource = nullptr;
-    TKxComponent* Slot1 = nullptr;
-    bool BoolSlot1 = false;
-    /// SQL Server table hints.
-    TKx_List* TableHints = nullptr;
-    TKxComponent* Slot2 = nullptr;
-    TKxComponent* Slot3 = nullptr;
-    TKxComponent* Slot4 = nullptr;
+    // The flags first, in the room the node base leaves at its end (a statement makes one of
+    // these for every table it names).
     /// True at creation; the grammars clear it for references built without hints.
     bool HasHints = true;
     /// The alias follows the hint list (the SQL Server MERGE target: WITH (hints) AS x).
     bool AliasAfterHints = false;
+    /// Oracle TABLE ( ... ) or ONLY ( ... ): the keyword and the parentheses around the source.
+    bool IsCollection = false;
+    /// Oracle UPDATE t (a, b): the parenthesised list after the name is its argument list
+    /// (ListSlot1).
     bool BoolSlot3 = false;
+    /// The table expression: a qualified name, a raw SELECT node, a raw MERGE node, a function
+    /// call, a table value constructor, a DML table reference, a full-text table, an OPENROWSET.
+    TKx_Node* TableSource = nullptr;
+    /// SQL Server table hints.
+    TKx_List* TableHints = nullptr;
     TKx_AliasClause* AliasClause = nullptr;
     /// SQL Server TABLESAMPLE.
     TKx_TableSample* TableSample = nullptr;
-    /// Eight more slots; the FROM analysis copies TableSample, the next three and the last three
-    /// as they are.
-    TKxComponent* Slot6 = nullptr;
-    TKxComponent* Slot7 = nullptr;
-    TKxComponent* Slot8 = nullptr;
-    TKxComponent* Slot9 = nullptr;
-    TKxComponent* Slot10 = nullptr;
-    TKxComponent* Slot11 = nullptr;
-    TKxComponent* Slot12 = nullptr;
-    TKxComponent* Slot13 = nullptr;
     /// The parenthesised column list of an INSERT target.
     TSourceToken* ColumnListLeftParen = nullptr;
     TSourceToken* ColumnListRightParen = nullptr;
@@ -211,8 +202,7 @@ public:
     TKx_Node* FlashbackClause = nullptr;
     TKx_Node* PxGranuleClause = nullptr;
     TKx_Node* PartitionExtensionClause = nullptr;
-    /// Oracle TABLE ( ... ) or ONLY ( ... ): the keyword and the parentheses around the source.
-    bool IsCollection = false;
+    /// The keyword and the parentheses of IsCollection.
     TSourceToken* CollectionKeyword = nullptr;
     TSourceToken* CollectionLeftParen = nullptr;
     TSourceToken* CollectionRightParen = nullptr;
