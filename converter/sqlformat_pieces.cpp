@@ -96,6 +96,10 @@ WideString textBetween(const TWideStringList& out, int line1, std::size_t column
 
 using TNames = std::unordered_set<WideString>;
 
+/// While the script's names are no more than this many, the runs made ahead are given a fresh
+/// copy of them whenever they grow.
+constexpr std::size_t kFewNames = 1024;
+
 /// Takes out of `asked` the words of `own` and of `known`.
 void dropKnown(TNames& asked, const TNames& own, const TNames& known) {
     std::erase_if(asked, [&](const WideString& w) { return own.contains(w) || known.contains(w); });
@@ -119,6 +123,7 @@ void shiftMark(TPieceMark& mark, int lines) {
 
 /// A run made ahead: the lines it covers, the names it was given, and once made, what it gave.
 struct TAheadRun {
+    std::size_t place = 0;  ///< its cut place
     int from = 0, to = 0;
     std::shared_ptr<const TNames> defined, enclosing;
     std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
@@ -191,6 +196,11 @@ private:
     /// every name of `names` and `enclosing` that it asked for; waits for it to be made.
     std::optional<TRunResult> takeAhead(int pos, int from, int to, int wantedEnd,
                                         const TNames& names, const TNames& enclosing);
+    /// Whether the run asked for a name that the copies given to runs made ahead now hold and
+    /// `a`'s copies did not: made again with those, it could stand. Under the lock.
+    bool staleNames(const TRunResult& run, const TAheadRun& a) const;
+    /// Puts `a` in the queue in the order of the cut places. Under the lock.
+    void enqueue(std::shared_ptr<TAheadRun> a);
     void work();
     void stopWorkers();
 
@@ -461,14 +471,32 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         it = ahead_.erase(it);
     }
     // The runs made ahead share a copy of the names known, made again once they have grown by
-    // half: a copy for every run would cost each as much as the script has names. A run that
-    // asked for a name the copy lacks is made again in turn.
+    // half, or have grown at all while they are few: a copy for every run would cost each as
+    // much as the script has names. A run that asked for a name the copy lacks is made again
+    // in turn.
     const auto share = [](std::shared_ptr<const TNames>& copy, const TNames& known) {
-        if (!copy || known.size() > copy->size() + copy->size() / 2)
+        if (!copy || known.size() > copy->size() + copy->size() / 2 ||
+            (known.size() > copy->size() && known.size() <= kFewNames))
             copy = std::make_shared<const TNames>(known);
     };
     share(definedGiven_, names);
     share(enclosingGiven_, enclosing);
+    // The runs not yet begun are given the names known now; those made with fewer that asked
+    // for one of them are made again now, by the workers, rather than later in turn (most of
+    // the runs of the first stretches, made before the names those define were known).
+    for (const auto& [k, a] : ahead_) {
+        if (!a->result) {
+            if (std::find(queue_.begin(), queue_.end(), a) != queue_.end()) {
+                a->defined = definedGiven_;
+                a->enclosing = enclosingGiven_;
+            }
+        } else if (staleNames(*a->result, *a)) {
+            a->result.reset();
+            a->defined = definedGiven_;
+            a->enclosing = enclosingGiven_;
+            enqueue(a);
+        }
+    }
     for (std::size_t k = j; k <= last && cuts_.size() >= 2; ++k) {
         if (ahead_.contains(k)) continue;
         auto a = std::make_shared<TAheadRun>();
@@ -491,10 +519,11 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         for (int n = 0; n < 2 && to < script_.Count(); ++n) to = nextBoundary(to);
         a->from = from;
         a->to = to;
+        a->place = k;
         a->defined = definedGiven_;
         a->enclosing = enclosingGiven_;
         ahead_[k] = a;
-        queue_.push_back(std::move(a));
+        enqueue(std::move(a));
     }
     // Each worker's runs record their rewrites on their own (the options object keeps those of
     // the runs of this thread).
@@ -550,26 +579,53 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
     return std::move(run);
 }
 
+bool TPieceRunner::staleNames(const TRunResult& run, const TAheadRun& a) const {
+    return run.read && ((definedGiven_ != a.defined && definedGiven_ &&
+                         meetsAny(run.names.asked, *definedGiven_)) ||
+                        (enclosingGiven_ != a.enclosing && enclosingGiven_ &&
+                         meetsAny(run.names.nestedAsked, *enclosingGiven_)));
+}
+
+void TPieceRunner::enqueue(std::shared_ptr<TAheadRun> a) {
+    const auto at = std::find_if(queue_.begin(), queue_.end(), [&](const auto& queued) {
+        return queued->place > a->place;
+    });
+    queue_.insert(at, std::move(a));
+}
+
 void TPieceRunner::work() {
     while (true) {
         std::shared_ptr<TAheadRun> a;
+        std::shared_ptr<const TNames> defined, enclosing;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
             a = std::move(queue_.front());
             queue_.pop_front();
+            defined = a->defined;
+            enclosing = a->enclosing;
         }
-        TRunResult r;
-        try {
-            r = runLines(a->from, a->to, a->defined.get(), a->enclosing.get());
-        } catch (...) {
-            // The stretch is run again in turn, where what went wrong is reported.
-            r = TRunResult{};
-        }
-        {
+        while (true) {
+            TRunResult r;
+            try {
+                r = runLines(a->from, a->to, defined.get(), enclosing.get());
+            } catch (...) {
+                // The stretch is run again in turn, where what went wrong is reported.
+                r = TRunResult{};
+            }
             std::lock_guard<std::mutex> lock(mutex_);
+            // Names learnt while it ran that it asked for: made again at once with them, as
+            // long as its stretch is still to come.
+            const auto wanted = ahead_.find(a->place);
+            if (!stopping_ && wanted != ahead_.end() && wanted->second == a &&
+                staleNames(r, *a)) {
+                defined = a->defined = definedGiven_;
+                enclosing = a->enclosing = enclosingGiven_;
+                continue;
+            }
             a->result = std::move(r);
+            break;
         }
         changed_.notify_all();
         // What the run freed goes back to the system, beyond a little kept for the next run: a
