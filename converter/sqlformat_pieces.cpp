@@ -78,7 +78,19 @@ struct TRunResult {
     /// MySQL: by the line of each mark, the delimiter in force where a run that has the
     /// statement before the mark as its context begins to read.
     std::map<int, WideString> contextDelimiters;
+    /// MySQL: the delimiter in force where it began to read and at each line where that
+    /// changes, as it read them (empty for ";").
+    std::vector<std::pair<int, WideString>> delimiters;
 };
+
+/// The delimiter in force at the start of `line` among `changes` (ascending by line, as a run
+/// or the script's DELIMITER lines give them), or ";" (empty) before the first one.
+WideString delimiterAt(const std::vector<std::pair<int, WideString>>& changes, int line) {
+    const auto after = std::upper_bound(
+        changes.begin(), changes.end(), line,
+        [](int l, const std::pair<int, WideString>& change) { return l < change.first; });
+    return after == changes.begin() ? WideString() : std::prev(after)->second;
+}
 
 /// The formatted text from one place to another, its lines joined with LF.
 WideString textBetween(const TWideStringList& out, int line1, std::size_t column1, int line2,
@@ -125,6 +137,7 @@ void shiftMark(TPieceMark& mark, int lines) {
 struct TAheadRun {
     std::size_t place = 0;  ///< its cut place
     int from = 0, to = 0;
+    WideString delimiter;  ///< MySQL: the one the script's DELIMITER lines leave in force at `from`
     std::shared_ptr<const TNames> defined, enclosing;
     std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
 };
@@ -194,8 +207,11 @@ private:
     void runAhead(std::size_t j, const TNames& names, const TNames& enclosing);
     /// The run made ahead that covers lines [from, to) for a stretch from `pos` and was given
     /// every name of `names` and `enclosing` that it asked for; waits for it to be made.
+    /// Under a MySQL delimiter other than ";", that run must have had `delimiter` in force
+    /// where the stretch's run begins to read.
     std::optional<TRunResult> takeAhead(int pos, int from, int to, int wantedEnd,
-                                        const TNames& names, const TNames& enclosing);
+                                        const TNames& names, const TNames& enclosing,
+                                        const WideString& delimiter);
     /// Whether the run asked for a name that the copies given to runs made ahead now hold and
     /// `a`'s copies did not: made again with those, it could stand. Under the lock.
     bool staleNames(const TRunResult& run, const TAheadRun& a) const;
@@ -213,6 +229,9 @@ private:
     std::string lineBreak_;   ///< the script's line end, in UTF-8
     std::vector<int> boundaries_;  ///< lines a stretch may begin at, ascending
     std::vector<int> cuts_;        ///< places stretches are cut near: 0, …, the script's end
+    /// MySQL: the delimiter each DELIMITER line of the script sets, by line (the runs made
+    /// ahead begin to read with the one in force there).
+    std::vector<std::pair<int, WideString>> delimiterLines_;
     std::set<int> refused_;        ///< boundaries where two runs did not agree
     /// How far before its cut place a run made ahead begins at least, in UTF-16 units.
     std::size_t aheadMargin_ = 0;
@@ -320,11 +339,9 @@ TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
         if (vendor_ != DbVMysql) continue;
         const int context = contextFrom(mark, mark.line - 1);
         if (context < from) continue;
-        const auto after = std::upper_bound(
-            delimiters.begin(), delimiters.end(), context,
-            [](int line, const std::pair<int, WideString>& change) { return line < change.first; });
-        r.contextDelimiters[mark.line] = std::prev(after)->second;
+        r.contextDelimiters[mark.line] = delimiterAt(delimiters, context);
     }
+    r.delimiters = std::move(delimiters);
     r.out.SwapLines(parser.GetFormattedSqlText());
     for (int i = 0; i < parser.GetErrorCount(); ++i) {
         TSyntaxError e = parser.GetSyntaxError(i);
@@ -437,10 +454,9 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
                                  const std::function<bool(const TStretch&)>& agrees,
                                  const WideString& delimiter) {
     // A run made ahead stands only where its stretch is taken as it is; otherwise the run made
-    // now decides, as it would without the workers. Runs made ahead read with ";" as the
-    // delimiter: under another one, the run is made now.
-    std::optional<TRunResult> ahead;
-    if (delimiter.empty()) ahead = takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing);
+    // now decides, as it would without the workers.
+    std::optional<TRunResult> ahead =
+        takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing, delimiter);
     if (ahead) {
         // The stretch keeps the lines a run made now would have read: what it costs to make
         // again, and what it is made again over, do not depend on the workers.
@@ -448,6 +464,7 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
         trial.coreStart = stretch.coreStart;
         trial.from = from;
         trial.to = to;
+        trial.delimiter = delimiter;
         if (cut(*ahead, wantedEnd, headEnd, trial) == TRunOutcome::ok && agrees(trial)) {
             stretch = std::move(trial);
             return TRunOutcome::ok;
@@ -520,6 +537,7 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         a->from = from;
         a->to = to;
         a->place = k;
+        if (vendor_ == DbVMysql) a->delimiter = delimiterAt(delimiterLines_, from);
         a->defined = definedGiven_;
         a->enclosing = enclosingGiven_;
         ahead_[k] = a;
@@ -546,7 +564,8 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
 }
 
 std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int wantedEnd,
-                                                  const TNames& names, const TNames& enclosing) {
+                                                  const TNames& names, const TNames& enclosing,
+                                                  const WideString& delimiter) {
     if (workerCount_ == 0) return std::nullopt;
     const auto place = std::lower_bound(cuts_.begin(), cuts_.end(), wantedEnd);
     if (place == cuts_.begin() || place == cuts_.end() || *place != wantedEnd) return std::nullopt;
@@ -576,6 +595,9 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
     if (!run.read || run.checkFailed || meetsAny(run.names.asked, names) ||
         meetsAny(run.names.nestedAsked, enclosing))
         return std::nullopt;
+    // It read from further up: where the stretch's run begins, it must have been under the
+    // delimiter that run begins with (a DELIMITER line inside a comment sets none).
+    if (vendor_ == DbVMysql && delimiterAt(run.delimiters, from) != delimiter) return std::nullopt;
     return std::move(run);
 }
 
@@ -609,7 +631,7 @@ void TPieceRunner::work() {
         while (true) {
             TRunResult r;
             try {
-                r = runLines(a->from, a->to, defined.get(), enclosing.get());
+                r = runLines(a->from, a->to, defined.get(), enclosing.get(), a->delimiter);
             } catch (...) {
                 // The stretch is run again in turn, where what went wrong is reported.
                 r = TRunResult{};
@@ -655,6 +677,11 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // HTML and RTF, which are not read back, cut a T-SQL script before a statement without a
     // ";" too.
     boundaries_ = pieces::candidateStarts(script_, vendor_, format_ != ofSql);
+    if (vendor_ == DbVMysql && workerCount_ > 0) {
+        // Each holds from the line after its DELIMITER line on.
+        delimiterLines_ = pieces::delimiterLines(script_);
+        for (auto& change : delimiterLines_) ++change.first;
+    }
     if (boundaries_.empty()) return std::nullopt;
     for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) {
         // No stretch begins right after a statement longer than a stretch and than the stretch
