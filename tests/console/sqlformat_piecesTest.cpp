@@ -203,7 +203,6 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
         std::size_t units = 1;  ///< stretch size
         bool xmlCut = false;    ///< its XML and object report made in stretches for certain
-        bool xmlMayBeWhole = false;  ///< with `cut`: only its SQL, HTML and RTF for certain
     };
     std::string manyErrors, manyEntries, splitEntries, lateDefinition, routines, terminator;
     // More entries than a run keeps: stretches are made smaller, and the entries kept are the
@@ -261,7 +260,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         {"late definition", DbVMssql, lateDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
         {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
-        {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, false, true},
+        {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
     for (const Case& c : cases) {
@@ -295,7 +294,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
-        if ((c.cut && !c.xmlMayBeWhole) || c.xmlCut) {
+        if (c.cut || c.xmlCut) {
             EXPECT_TRUE(xml.has_value());
         }
         if (xml) {
