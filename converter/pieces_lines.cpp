@@ -78,21 +78,31 @@ bool isContextLine(const WideString& line) {
     return afterDelimiterWord(line).has_value();
 }
 
+std::vector<std::pair<int, WideString>> delimiterLines(const TWideStringList& script) {
+    std::vector<std::pair<int, WideString>> lines;
+    for (int k = 0; k < script.Count(); ++k) {
+        const std::optional<std::u16string_view> rest = afterDelimiterWord(script[k]);
+        if (!rest) continue;
+        std::size_t begin = 0;
+        while (begin < rest->size() && isBlank((*rest)[begin])) ++begin;
+        std::size_t end = begin;
+        while (end < rest->size() && !isBlank((*rest)[end])) ++end;
+        const std::u16string_view d = rest->substr(begin, end - begin);
+        if (!d.empty()) lines.emplace_back(k, d == u";" ? WideString() : WideString(d));
+    }
+    return lines;
+}
+
 std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor,
                                  bool unterminated) {
     // The delimiters the script's DELIMITER lines set, besides the usual ones.
     std::vector<WideString> delimiters;
     if (vendor == DbVMysql) {
-        for (int k = 0; k < script.Count(); ++k) {
-            const std::optional<std::u16string_view> rest = afterDelimiterWord(script[k]);
-            if (!rest) continue;
-            std::size_t begin = 0;
-            while (begin < rest->size() && isBlank((*rest)[begin])) ++begin;
-            std::size_t end = begin;
-            while (end < rest->size() && !isBlank((*rest)[end])) ++end;
-            const WideString d(rest->substr(begin, end - begin));
-            if (!d.empty() && std::find(delimiters.begin(), delimiters.end(), d) == delimiters.end())
-                delimiters.push_back(d);
+        static const WideString kSemicolon(u";");
+        for (const auto& [line, d] : delimiterLines(script)) {
+            const WideString& set = d.empty() ? kSemicolon : d;
+            if (std::find(delimiters.begin(), delimiters.end(), set) == delimiters.end())
+                delimiters.push_back(set);
         }
     }
     std::vector<int> lines;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -28,6 +29,10 @@ bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from,
 /// A line of blanks, of a "--" comment only, or a DELIMITER line of the MySQL client: what
 /// stands right above a statement and may decide how it is read.
 bool isContextLine(const WideString& line);
+
+/// The MySQL delimiter each DELIMITER line of the script sets (empty for ";"), by line,
+/// ascending: lines inside comments or literals are found too.
+std::vector<std::pair<int, WideString>> delimiterLines(const TWideStringList& script);
 
 /// The lines (ascending) that may begin a statement at column 0 right after a line a statement
 /// may end with in the dialect (";" at its end, a GO line, a "/" line, a DB2 or MySQL routine

@@ -78,7 +78,19 @@ struct TRunResult {
     /// MySQL: by the line of each mark, the delimiter in force where a run that has the
     /// statement before the mark as its context begins to read.
     std::map<int, WideString> contextDelimiters;
+    /// MySQL: the delimiter in force where it began to read and at each line where that
+    /// changes, as it read them (empty for ";").
+    std::vector<std::pair<int, WideString>> delimiters;
 };
+
+/// The delimiter in force at the start of `line` among `changes` (ascending by line, as a run
+/// or the script's DELIMITER lines give them), or ";" (empty) before the first one.
+WideString delimiterAt(const std::vector<std::pair<int, WideString>>& changes, int line) {
+    const auto after = std::upper_bound(
+        changes.begin(), changes.end(), line,
+        [](int l, const std::pair<int, WideString>& change) { return l < change.first; });
+    return after == changes.begin() ? WideString() : std::prev(after)->second;
+}
 
 /// The formatted text from one place to another, its lines joined with LF.
 WideString textBetween(const TWideStringList& out, int line1, std::size_t column1, int line2,
@@ -95,6 +107,10 @@ WideString textBetween(const TWideStringList& out, int line1, std::size_t column
 }
 
 using TNames = std::unordered_set<WideString>;
+
+/// While the script's names are no more than this many, the runs made ahead are given a fresh
+/// copy of them whenever they grow.
+constexpr std::size_t kFewNames = 1024;
 
 /// Takes out of `asked` the words of `own` and of `known`.
 void dropKnown(TNames& asked, const TNames& own, const TNames& known) {
@@ -119,7 +135,9 @@ void shiftMark(TPieceMark& mark, int lines) {
 
 /// A run made ahead: the lines it covers, the names it was given, and once made, what it gave.
 struct TAheadRun {
+    std::size_t place = 0;  ///< its cut place
     int from = 0, to = 0;
+    WideString delimiter;  ///< MySQL: the one the script's DELIMITER lines leave in force at `from`
     std::shared_ptr<const TNames> defined, enclosing;
     std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
 };
@@ -189,8 +207,16 @@ private:
     void runAhead(std::size_t j, const TNames& names, const TNames& enclosing);
     /// The run made ahead that covers lines [from, to) for a stretch from `pos` and was given
     /// every name of `names` and `enclosing` that it asked for; waits for it to be made.
+    /// Under a MySQL delimiter other than ";", that run must have had `delimiter` in force
+    /// where the stretch's run begins to read.
     std::optional<TRunResult> takeAhead(int pos, int from, int to, int wantedEnd,
-                                        const TNames& names, const TNames& enclosing);
+                                        const TNames& names, const TNames& enclosing,
+                                        const WideString& delimiter);
+    /// Whether the run asked for a name that the copies given to runs made ahead now hold and
+    /// `a`'s copies did not: made again with those, it could stand. Under the lock.
+    bool staleNames(const TRunResult& run, const TAheadRun& a) const;
+    /// Puts `a` in the queue in the order of the cut places. Under the lock.
+    void enqueue(std::shared_ptr<TAheadRun> a);
     void work();
     void stopWorkers();
 
@@ -203,6 +229,9 @@ private:
     std::string lineBreak_;   ///< the script's line end, in UTF-8
     std::vector<int> boundaries_;  ///< lines a stretch may begin at, ascending
     std::vector<int> cuts_;        ///< places stretches are cut near: 0, …, the script's end
+    /// MySQL: the delimiter each DELIMITER line of the script sets, by line (the runs made
+    /// ahead begin to read with the one in force there).
+    std::vector<std::pair<int, WideString>> delimiterLines_;
     std::set<int> refused_;        ///< boundaries where two runs did not agree
     /// How far before its cut place a run made ahead begins at least, in UTF-16 units.
     std::size_t aheadMargin_ = 0;
@@ -310,11 +339,9 @@ TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
         if (vendor_ != DbVMysql) continue;
         const int context = contextFrom(mark, mark.line - 1);
         if (context < from) continue;
-        const auto after = std::upper_bound(
-            delimiters.begin(), delimiters.end(), context,
-            [](int line, const std::pair<int, WideString>& change) { return line < change.first; });
-        r.contextDelimiters[mark.line] = std::prev(after)->second;
+        r.contextDelimiters[mark.line] = delimiterAt(delimiters, context);
     }
+    r.delimiters = std::move(delimiters);
     r.out.SwapLines(parser.GetFormattedSqlText());
     for (int i = 0; i < parser.GetErrorCount(); ++i) {
         TSyntaxError e = parser.GetSyntaxError(i);
@@ -427,10 +454,9 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
                                  const std::function<bool(const TStretch&)>& agrees,
                                  const WideString& delimiter) {
     // A run made ahead stands only where its stretch is taken as it is; otherwise the run made
-    // now decides, as it would without the workers. Runs made ahead read with ";" as the
-    // delimiter: under another one, the run is made now.
-    std::optional<TRunResult> ahead;
-    if (delimiter.empty()) ahead = takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing);
+    // now decides, as it would without the workers.
+    std::optional<TRunResult> ahead =
+        takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing, delimiter);
     if (ahead) {
         // The stretch keeps the lines a run made now would have read: what it costs to make
         // again, and what it is made again over, do not depend on the workers.
@@ -438,6 +464,7 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
         trial.coreStart = stretch.coreStart;
         trial.from = from;
         trial.to = to;
+        trial.delimiter = delimiter;
         if (cut(*ahead, wantedEnd, headEnd, trial) == TRunOutcome::ok && agrees(trial)) {
             stretch = std::move(trial);
             return TRunOutcome::ok;
@@ -461,14 +488,32 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         it = ahead_.erase(it);
     }
     // The runs made ahead share a copy of the names known, made again once they have grown by
-    // half: a copy for every run would cost each as much as the script has names. A run that
-    // asked for a name the copy lacks is made again in turn.
+    // half, or have grown at all while they are few: a copy for every run would cost each as
+    // much as the script has names. A run that asked for a name the copy lacks is made again
+    // in turn.
     const auto share = [](std::shared_ptr<const TNames>& copy, const TNames& known) {
-        if (!copy || known.size() > copy->size() + copy->size() / 2)
+        if (!copy || known.size() > copy->size() + copy->size() / 2 ||
+            (known.size() > copy->size() && known.size() <= kFewNames))
             copy = std::make_shared<const TNames>(known);
     };
     share(definedGiven_, names);
     share(enclosingGiven_, enclosing);
+    // The runs not yet begun are given the names known now; those made with fewer that asked
+    // for one of them are made again now, by the workers, rather than later in turn (most of
+    // the runs of the first stretches, made before the names those define were known).
+    for (const auto& [k, a] : ahead_) {
+        if (!a->result) {
+            if (std::find(queue_.begin(), queue_.end(), a) != queue_.end()) {
+                a->defined = definedGiven_;
+                a->enclosing = enclosingGiven_;
+            }
+        } else if (staleNames(*a->result, *a)) {
+            a->result.reset();
+            a->defined = definedGiven_;
+            a->enclosing = enclosingGiven_;
+            enqueue(a);
+        }
+    }
     for (std::size_t k = j; k <= last && cuts_.size() >= 2; ++k) {
         if (ahead_.contains(k)) continue;
         auto a = std::make_shared<TAheadRun>();
@@ -491,10 +536,12 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         for (int n = 0; n < 2 && to < script_.Count(); ++n) to = nextBoundary(to);
         a->from = from;
         a->to = to;
+        a->place = k;
+        if (vendor_ == DbVMysql) a->delimiter = delimiterAt(delimiterLines_, from);
         a->defined = definedGiven_;
         a->enclosing = enclosingGiven_;
         ahead_[k] = a;
-        queue_.push_back(std::move(a));
+        enqueue(std::move(a));
     }
     // Each worker's runs record their rewrites on their own (the options object keeps those of
     // the runs of this thread).
@@ -517,7 +564,8 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
 }
 
 std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int wantedEnd,
-                                                  const TNames& names, const TNames& enclosing) {
+                                                  const TNames& names, const TNames& enclosing,
+                                                  const WideString& delimiter) {
     if (workerCount_ == 0) return std::nullopt;
     const auto place = std::lower_bound(cuts_.begin(), cuts_.end(), wantedEnd);
     if (place == cuts_.begin() || place == cuts_.end() || *place != wantedEnd) return std::nullopt;
@@ -547,29 +595,59 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
     if (!run.read || run.checkFailed || meetsAny(run.names.asked, names) ||
         meetsAny(run.names.nestedAsked, enclosing))
         return std::nullopt;
+    // It read from further up: where the stretch's run begins, it must have been under the
+    // delimiter that run begins with (a DELIMITER line inside a comment sets none).
+    if (vendor_ == DbVMysql && delimiterAt(run.delimiters, from) != delimiter) return std::nullopt;
     return std::move(run);
+}
+
+bool TPieceRunner::staleNames(const TRunResult& run, const TAheadRun& a) const {
+    return run.read && ((definedGiven_ != a.defined && definedGiven_ &&
+                         meetsAny(run.names.asked, *definedGiven_)) ||
+                        (enclosingGiven_ != a.enclosing && enclosingGiven_ &&
+                         meetsAny(run.names.nestedAsked, *enclosingGiven_)));
+}
+
+void TPieceRunner::enqueue(std::shared_ptr<TAheadRun> a) {
+    const auto at = std::find_if(queue_.begin(), queue_.end(), [&](const auto& queued) {
+        return queued->place > a->place;
+    });
+    queue_.insert(at, std::move(a));
 }
 
 void TPieceRunner::work() {
     while (true) {
         std::shared_ptr<TAheadRun> a;
+        std::shared_ptr<const TNames> defined, enclosing;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
             a = std::move(queue_.front());
             queue_.pop_front();
+            defined = a->defined;
+            enclosing = a->enclosing;
         }
-        TRunResult r;
-        try {
-            r = runLines(a->from, a->to, a->defined.get(), a->enclosing.get());
-        } catch (...) {
-            // The stretch is run again in turn, where what went wrong is reported.
-            r = TRunResult{};
-        }
-        {
+        while (true) {
+            TRunResult r;
+            try {
+                r = runLines(a->from, a->to, defined.get(), enclosing.get(), a->delimiter);
+            } catch (...) {
+                // The stretch is run again in turn, where what went wrong is reported.
+                r = TRunResult{};
+            }
             std::lock_guard<std::mutex> lock(mutex_);
+            // Names learnt while it ran that it asked for: made again at once with them, as
+            // long as its stretch is still to come.
+            const auto wanted = ahead_.find(a->place);
+            if (!stopping_ && wanted != ahead_.end() && wanted->second == a &&
+                staleNames(r, *a)) {
+                defined = a->defined = definedGiven_;
+                enclosing = a->enclosing = enclosingGiven_;
+                continue;
+            }
             a->result = std::move(r);
+            break;
         }
         changed_.notify_all();
         // What the run freed goes back to the system, beyond a little kept for the next run: a
@@ -599,6 +677,11 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // HTML and RTF, which are not read back, cut a T-SQL script before a statement without a
     // ";" too.
     boundaries_ = pieces::candidateStarts(script_, vendor_, format_ != ofSql);
+    if (vendor_ == DbVMysql && workerCount_ > 0) {
+        // Each holds from the line after its DELIMITER line on.
+        delimiterLines_ = pieces::delimiterLines(script_);
+        for (auto& change : delimiterLines_) ++change.first;
+    }
     if (boundaries_.empty()) return std::nullopt;
     for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) {
         // No stretch begins right after a statement longer than a stretch and than the stretch

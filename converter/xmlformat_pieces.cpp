@@ -119,8 +119,11 @@ TXmlPieceRunner::TOutcome TXmlPieceRunner::read(TXmlStretch& stretch, int wanted
                                                 const TStatementVisit* visit) {
     const int count = script_.Count();
     TQuorinParser parser(vendor_);
+    // Lines that cannot be read at all most often end inside a token they cut off (a MySQL
+    // versioned comment around a whole trigger, an unclosed quote): a longer run reads it
+    // whole, as one that found no place to end does.
     if (!pieces::readStretch(parser, script_, stretch.from, stretch.to, stretch.delimiter))
-        return TOutcome::failed;
+        return fixedEnd < 0 && stretch.to < count ? TOutcome::noEnd : TOutcome::failed;
     // The statement before the stretch comes first: it is read, not kept.
     seen.clear();
     bool placed = true;

@@ -368,10 +368,14 @@ public:
             swapHandler(swap);
         }
     }
-    /// The finished text: the hidden line breaks shown again by the outermost frame.
-    WideString finish(WideString text) const {
+    /// The finished text: the hidden line breaks shown again by the outermost frame. Under
+    /// UseTab a `printed` text is indented with tabs on every line, as an enclosing printer
+    /// indents the lines it moves: the lines the outermost printer begins itself too (a text
+    /// answered as written stays as it was written).
+    WideString finish(WideString text, bool printed = false) const {
         if (!outermost_) return text;
         text = pp::expanded(text);
+        if (printed && gFmtOpt->UseTab) text = ConvertSpaceToTab(text);
         if (!frame_.hidden.empty()) return pp::unhidden(text);
         return text;
     }
@@ -704,7 +708,7 @@ WideString framedBody(TKx_Node* owner, const std::function<WideString()>& print,
              : swapCount() > swapsBefore ? paPartsAsWritten
                                               : paPrinted;
     frame.deliverSwaps();
-    return frame.finish(std::move(text));
+    return frame.finish(std::move(text), answer != paOwnText);
 }
 
 }  // namespace

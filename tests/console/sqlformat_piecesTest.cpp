@@ -203,9 +203,9 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
         std::size_t units = 1;  ///< stretch size
         bool xmlCut = false;    ///< its XML and object report made in stretches for certain
-        bool xmlMayBeWhole = false;  ///< with `cut`: only its SQL, HTML and RTF for certain
     };
-    std::string manyErrors, manyEntries, splitEntries, lateDefinition, routines, terminator;
+    std::string manyErrors, manyEntries, splitEntries, lateDefinition, earlyDefinition, routines,
+        terminator;
     // More entries than a run keeps: stretches are made smaller, and the entries kept are the
     // first ones and the last, as one run keeps them.
     for (int i = 0; i < 150; ++i)
@@ -222,6 +222,10 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     // A routine called in one stretch and defined in a later one is cased as a name in both.
     for (int i = 0; i < 20; ++i) lateDefinition += "EXEC Load_Day " + std::to_string(i) + ";\n";
     lateDefinition += "CREATE PROCEDURE load_day @d int AS SELECT @d;\nGO\nSELECT 1;\n";
+    // One defined in the first stretch and called in the later ones: their runs made ahead
+    // before it was known are made again knowing it.
+    earlyDefinition = "CREATE PROCEDURE load_day @d int AS SELECT @d;\nGO\n";
+    for (int i = 0; i < 40; ++i) earlyDefinition += "EXEC Load_Day " + std::to_string(i) + ";\n";
     // A routine between DELIMITER lines ends at the delimiter, not at the ";" inside it.
     routines = "SELECT 1;\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\nSELECT 1;\nSELECT 2;\n"
                "END ;;\nDELIMITER ;\nSELECT 3;\nSELECT 4;\n";
@@ -259,9 +263,10 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         // Stretches of a few statements (run again, most of them, which may cost more than the
         // script: then it is formatted whole).
         {"late definition", DbVMssql, lateDefinition, false, 80},
+        {"early definition", DbVMssql, earlyDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
         {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
-        {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, false, true},
+        {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
     for (const Case& c : cases) {
@@ -295,7 +300,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
-        if ((c.cut && !c.xmlMayBeWhole) || c.xmlCut) {
+        if (c.cut || c.xmlCut) {
             EXPECT_TRUE(xml.has_value());
         }
         if (xml) {

@@ -162,6 +162,10 @@ TEST(MssqlRoutinePrinters, BodiesKeepEveryTerminatorOnce) {
          "  END"},
         {"body-1.database-trigger", "create trigger d on database for create_table as print 'x'",
          nullptr, "CREATE TRIGGER d\nON DATABASE\nFOR CREATE_TABLE\nAS\n  PRINT 'x'"},
+        // Under UseTab the body's first line is indented with a tab as the lines under it are.
+        {"body-1.tabs", "create procedure p as begin if @a = 1 print 'a'; end",
+         [] { gFmtOpt->UseTab = true; },
+         "CREATE PROCEDURE P\nAS\n\tBEGIN\n\t\tIF @a = 1\n\t\t\tPRINT 'a';\n\tEND"},
     });
 }
 

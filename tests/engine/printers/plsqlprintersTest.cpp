@@ -670,7 +670,7 @@ TEST(PlsqlPrinters, SectionEndingInALineCommentPrintsAgainAlike) {
          [] { gFmtOpt->UseTab = true; },
          "CREATE OR REPLACE PACKAGE BODY api\n"
          "AS\n"
-         "  PROCEDURE log_msg\n"
+         "\tPROCEDURE log_msg\n"
          "\tIS\n"
          "\tBEGIN\n"
          "\t\tCOMMIT;\n"
@@ -690,9 +690,9 @@ TEST(PlsqlPrinters, SectionEndingInALineCommentPrintsAgainAlike) {
          "end;\n",
          [] { gFmtOpt->UseTab = true; },
          "BEGIN\n"
-         "  COMMIT; -- done\n"
+         "\tCOMMIT; -- done\n"
          "EXCEPTION\n"
-         "  WHEN no_data_found THEN\n"
+         "\tWHEN no_data_found THEN\n"
          "\t\tROLLBACK; -- nothing there\n"
          "\tWHEN OTHERS THEN\n"
          "\t\tROLLBACK;\n"
