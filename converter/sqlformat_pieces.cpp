@@ -374,9 +374,13 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
     std::optional<TPieceMark> headMark;
     for (const TPieceMark& mark : run.marks) {
         if (mark.line - 1 == headEnd) headMark = mark;
+        // A stretch ends only where the next one can begin: with the statement before as its
+        // context, which must begin its line. Ended elsewhere, the next stretch would refuse it
+        // and both would be run again.
         if (mark.line - 1 == stretch.coreStart)
             stretch.before = mark;
-        else if (mark.line - 1 > stretch.coreStart && mark.clean && !refused_.contains(mark.line - 1))
+        else if (mark.line - 1 > stretch.coreStart && mark.clean &&
+                 !refused_.contains(mark.line - 1) && contextFrom(mark, mark.line - 1) >= 0)
             ends.push_back(mark);
     }
     TWideStringList& out = run.out;

@@ -155,7 +155,7 @@ WideString TKx_Node::GetAsXmlText() {
     visitor.Node = this;
     visitor.Convert();
     if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetAsXmlText: tree too deep");
-    return visitor.Text;
+    return std::move(visitor.Text);
 }
 
 /// A token an enclosing walk kept for `node` (mode 1 its first, 2 its last). Debug builds check

@@ -191,6 +191,11 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
             TSourceTokenList* databases = s->getDatabaseTokens();
             CurrentDatabaseToken = databases->Count() > 0 ? kept(databases->GetItem(0)) : nullptr;
         }
+        // A statement that names no object (most statements of a PL/SQL body) gets no lists.
+        const auto& children = s->ChildStatements();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (*it != nullptr && *it != s) pending.push_back(*it);
+        if (!s->HasObjectNameTokens()) continue;
         TSourceTokenList* servers = s->getServerTokens();
         for (int i = 0; i < servers->Count(); ++i)
             AddTokenToDBObjectList(servers->GetItem(i), TopLevelDBObjectList.get(), ttobjServer);
@@ -205,9 +210,6 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
         AddDBObjectTokenToSchema(s->getTriggerTokens(), ttObjTrigger);
         AddDBObjectTokenToSchema(s->getSequenceTokens(), ttobjSequence);
         AddDBObjectTokenToSchema(s->getPackageTokens(), ttobjPackage);
-        const auto& children = s->ChildStatements();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it != nullptr && *it != s) pending.push_back(*it);
     }
     // The statement's tokens may go with it: no copy is looked up by their addresses again.
     Copies_.clear();

@@ -706,6 +706,9 @@ public:
     TSourceTokenList* getTriggerTokens();
     TSourceTokenList* getSequenceTokens();
     TSourceTokenList* getPackageTokens();
+    /// Whether any of the name-token lists above was made (read or filled); reading them all
+    /// through the getters makes every one.
+    bool HasObjectNameTokens() const { return TableTokens_.list != nullptr || Rare_; }
 
     // Tables.
     /// A new table record owned by the statement, holding the name, with the statement as its
