@@ -637,7 +637,9 @@ void TPieceRunner::foreseeNext(const TAheadRun& a) {
     const TPieceMark* chosen = nullptr;
     const TPieceMark* last = nullptr;
     for (const TPieceMark& mark : a.result->marks) {
-        if (!mark.clean || mark.outputLine >= a.result->out.Count()) continue;
+        if (!mark.clean || mark.outputLine >= a.result->out.Count() ||
+            contextFrom(mark, mark.line - 1) < 0)
+            continue;
         if (last != nullptr && (chosen == nullptr || last->line - 1 <= wantedEnd)) chosen = last;
         if (mark.line - 1 > wantedEnd && chosen != nullptr) break;
         last = &mark;

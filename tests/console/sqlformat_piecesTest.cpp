@@ -274,7 +274,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         {"early definition", DbVMssql, earlyDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
         {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
-        {"routines set apart by blank lines", DbVMysql, blankSeparated, true},
+        {"routines set apart by blank lines", DbVMysql, blankSeparated, false},
         {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
