@@ -237,6 +237,12 @@ private:
     std::size_t aheadMargin_ = 0;
     std::vector<std::size_t> unitsBefore_;  ///< UTF-16 units of the lines before each line
     std::size_t runInTurn_ = 0;  ///< units of the runs made in turn, not ahead
+    /// The empty slab chunks a worker keeps for its next run: mapped afresh for every run, they
+    /// cost a page fault for every page, and unmapping them stops the other threads to flush
+    /// their address translations. At most about what the run of a stretch takes (a chunk for
+    /// each size class it uses), so that a worker does not keep the most a run of a long
+    /// statement needed; fewer on a shorter script, so that the memory kept grows with it.
+    std::size_t spareChunks_ = 2;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -369,9 +375,13 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
     std::optional<TPieceMark> headMark;
     for (const TPieceMark& mark : run.marks) {
         if (mark.line - 1 == headEnd) headMark = mark;
+        // A stretch ends only where the next one can begin: with the statement before as its
+        // context, which must begin its line. Ended elsewhere, the next stretch would refuse it
+        // and both would be run again.
         if (mark.line - 1 == stretch.coreStart)
             stretch.before = mark;
-        else if (mark.line - 1 > stretch.coreStart && mark.clean && !refused_.contains(mark.line - 1))
+        else if (mark.line - 1 > stretch.coreStart && mark.clean &&
+                 !refused_.contains(mark.line - 1) && contextFrom(mark, mark.line - 1) >= 0)
             ends.push_back(mark);
     }
     TWideStringList& out = run.out;
@@ -650,10 +660,8 @@ void TPieceRunner::work() {
             break;
         }
         changed_.notify_all();
-        // What the run freed goes back to the system, beyond a little kept for the next run: a
-        // worker's heap would otherwise keep the most its largest run ever needed, and each
-        // worker more makes that much more memory held.
-        slab::trimThisThread(2);
+        // What the run freed is kept for the next run (see spareChunks_).
+        slab::trimThisThread(spareChunks_);
     }
 }
 
@@ -699,6 +707,9 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // One stretch is the whole script: it is formatted whole, in one run.
     if (cuts_.size() < 2) return std::nullopt;
     aheadMargin_ = pieceUnits_ / 16;
+    if (workerCount_ > 0)
+        spareChunks_ = std::clamp<std::size_t>(units(0, count) / (workerCount_ * pieceUnits_),
+                                               2, 16);
     cuts_.push_back(count);
 
     pieces::TEntryMerge entries;
