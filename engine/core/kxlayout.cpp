@@ -464,19 +464,24 @@ void TKx_Node::p3_maxline() {
 
     // The tokens after the start that begin a line: a break before them, or after the solid
     // token before them. Kept up to date as breaks are added, so the block searches below visit
-    // line starts only.
-    std::set<int> lineStarts;
-    {
+    // line starts only. Found when a token first does not fit (no break changes before): most
+    // statements fit their lines and never ask.
+    std::set<int> lineStartsFound;
+    bool lineStartsKnown = false;
+    auto lineStarts = [&]() -> std::set<int>& {
+        if (lineStartsKnown) return lineStartsFound;
+        lineStartsKnown = true;
         const TSourceToken* previous = nullptr;
         for (int i = first; i <= last; ++i) {
             TSourceToken* t = list->GetItem(i);
             if (isBlankOrReturn(t)) continue;
             if (i > first && (t->pp_linebreakbefore > 0 ||
                               (previous != nullptr && previous->pp_linebreakafter > 0)))
-                lineStarts.insert(i);
+                lineStartsFound.insert(i);
             previous = t;
         }
-    }
+        return lineStartsFound;
+    };
 
     // Columns remembered while the pass changes no break or blank: on a line that cannot be
     // broken every later token asks for its column again, and walking back over the whole line
@@ -488,11 +493,13 @@ void TKx_Node::p3_maxline() {
         uint32_t stretch = 0;
         int32_t width = 0;
     };
-    std::vector<KnownWidth> widthInRange(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    // Made at the first width remembered, as few statements ask for one.
+    std::vector<KnownWidth> widthInRange;
     uint32_t stretch = 1;
     std::unordered_map<int, int32_t> widthOutside;
     auto knownWidth = [&](int pos, int32_t& width) {
         if (pos >= first && pos <= last) {
+            if (widthInRange.empty()) return false;
             const KnownWidth& known = widthInRange[static_cast<std::size_t>(pos - first)];
             if (known.stretch != stretch) return false;
             width = known.width;
@@ -508,6 +515,7 @@ void TKx_Node::p3_maxline() {
             widthOutside.emplace(pos, width);
             return;
         }
+        if (widthInRange.empty()) widthInRange.resize(static_cast<std::size_t>(last - first + 1));
         KnownWidth& known = widthInRange[static_cast<std::size_t>(pos - first)];
         if (known.stretch != stretch) known = {stretch, width};
     };
@@ -553,8 +561,8 @@ void TKx_Node::p3_maxline() {
     };
     // Index of the first token of the line that holds the token.
     auto lineStartOf = [&](const TSourceToken* token) {
-        auto it = lineStarts.upper_bound(token->PosInList);
-        return it == lineStarts.begin() ? first : *std::prev(it);
+        auto it = lineStarts().upper_bound(token->PosInList);
+        return it == lineStarts().begin() ? first : *std::prev(it);
     };
     // The column of that token.
     auto lineColumn = [&](const TSourceToken* token) {
@@ -729,7 +737,7 @@ void TKx_Node::p3_maxline() {
             const int32_t ownLineColumn = lineColumn(t);
             forgetColumns();
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
-            if (i > first) lineStarts.insert(i);
+            if (i > first) lineStarts().insert(i);
             const int32_t restartColumn = restart != nullptr ? p3_TokenOffset(restart, false) : -1;
             if (restartColumn >= 0 && restartColumn + len < width)
                 t->pp_spacebefore = restartColumn;
@@ -743,8 +751,8 @@ void TKx_Node::p3_maxline() {
                                     after->TokenType == ttSemicolon;
                 const bool staysOnLine = closer || onLine + after->GetLengOfFirstLine() <= width;
                 const int32_t target = staysOnLine ? onLine : t->pp_spacebefore;
-                for (auto it = lineStarts.upper_bound(after->PosInList);
-                     it != lineStarts.end() && *it <= last &&
+                for (auto it = lineStarts().upper_bound(after->PosInList);
+                     it != lineStarts().end() && *it <= last &&
                      p3_TokenOffset(list->GetItem(*it), false) >= afterColumn;
                      ++it) {
                     TSourceToken* u = list->GetItem(*it);
@@ -758,7 +766,7 @@ void TKx_Node::p3_maxline() {
                 } else {
                     after->pp_linebreakbefore = 1;
                     after->pp_spacebefore = target;
-                    lineStarts.insert(after->PosInList);
+                    lineStarts().insert(after->PosInList);
                 }
             }
             continue;
@@ -849,8 +857,8 @@ void TKx_Node::p3_maxline() {
         // it; only line starts need looking at.
         const int32_t firstColumn = p3_TokenOffset(lineFirst, false);
         int blockEnd = last;
-        for (auto it = lineStarts.upper_bound(lineFirst->PosInList);
-             it != lineStarts.end() && *it <= last; ++it) {
+        for (auto it = lineStarts().upper_bound(lineFirst->PosInList);
+             it != lineStarts().end() && *it <= last; ++it) {
             if (p3_TokenOffset(list->GetItem(*it), false) < firstColumn) {
                 blockEnd = *it - 1;
                 break;
@@ -863,10 +871,10 @@ void TKx_Node::p3_maxline() {
         if (lineFirst->pp_spacebefore < firstColumn) lineFirst->pp_spacebefore = firstColumn;
         moveToken(lineFirst, leftShift, false);
         if (leftShift != 0)
-            for (auto it = lineStarts.upper_bound(lineFirst->PosInList);
-                 it != lineStarts.end() && *it <= blockEnd; ++it)
+            for (auto it = lineStarts().upper_bound(lineFirst->PosInList);
+                 it != lineStarts().end() && *it <= blockEnd; ++it)
                 moveToken(list->GetItem(*it), leftShift, false);
-        if (lineFirst->PosInList > first) lineStarts.insert(lineFirst->PosInList);
+        if (lineFirst->PosInList > first) lineStarts().insert(lineFirst->PosInList);
         // The column after the token that did not fit (which may lie after the break token).
         column = t->pp_linebreakafter > 0
                      ? 0

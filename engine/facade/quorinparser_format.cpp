@@ -715,6 +715,13 @@ void TCustomQuorinParser::p3_processComment() {
     }
     // A comment after code on its line keeps a blank before it:
     //   name VARCHAR(30) -- the name        not        name VARCHAR(30)-- the name
+    // Continuation lines of a long comment lose the indentation its first line had in the
+    // source; the writer gives them the comment's new column. The source text is kept aside for
+    // the writers that keep the layout. Compact mode indents no line: there the later lines stay
+    // as they were, or on the next run the blank written before the comment on its compact line
+    // would be taken off them (" 1 AS id" of a dump's view comment becoming "1 AS id").
+    // One walk does both: the second changes only the text of the comment at hand.
+    const bool indentsLines = gFmtOpt->CompactMode != cpmugly;
     const TSourceToken* before = nullptr;  // the last token that is no blank or line break
     for (int i = 0; i < n; ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -723,15 +730,8 @@ void TCustomQuorinParser::p3_processComment() {
             before->pp_linebreakafter <= 0 && before->pp_spaceafter <= 0 && t->pp_spacebefore <= 0)
             t->setpp_spacebefore(1);
         before = t;
-    }
-    // Continuation lines of a long comment lose the indentation its first line had in the
-    // source; the writer gives them the comment's new column. The source text is kept aside for
-    // the writers that keep the layout. Compact mode indents no line: there the later lines stay
-    // as they were, or on the next run the blank written before the comment on its compact line
-    // would be taken off them (" 1 AS id" of a dump's view comment becoming "1 AS id").
-    for (int i = 0; i < n && gFmtOpt->CompactMode != cpmugly; ++i) {
-        TSourceToken* t = list->GetItem(i);
-        if (t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0) continue;
+        if (!indentsLines || t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0)
+            continue;
         const WideString text = removeSpaceAtBeginOfEachLineInToken(t);
         if (text == t->AsText) continue;
         if (t->GetOriginalText().empty()) t->SetOriginalText(t->AsText);

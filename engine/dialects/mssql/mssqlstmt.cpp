@@ -5,6 +5,7 @@
 #include "dialects/mssql/mssqlstmt.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/kxbasetype_text.h"
@@ -517,11 +518,13 @@ int TMssqlStatement::DoCheckSyntax() {
 int TMssqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     // The entries of the refused statements of a body outlive the base's clear.
     const bool keepEntries = ErrorsHeldInPlace && ErrorCount > 0;
-    const TSyntaxErrorArray entries = keepEntries ? SyntaxErrors.get() : TSyntaxErrorArray{};
+    // Copied only when kept: the table is 100 entries, made and freed for every statement.
+    std::optional<TSyntaxErrorArray> entries;
+    if (keepEntries) entries = SyntaxErrors.get();
     const int entryCount = keepEntries ? ErrorCount : 0;
     TCustomSqlStatement::DoParseStatement(owner);
     if (keepEntries) {
-        SyntaxErrors.get() = entries;
+        SyntaxErrors.get() = *entries;
         ErrorCount = entryCount;
     }
     if (Root == nullptr || Root->NodeTag != OwnTag()) return -1;

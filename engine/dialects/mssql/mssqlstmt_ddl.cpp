@@ -532,10 +532,25 @@ int TMssqlErrorStmt::Bind() {
     SourceTokenList->Clear();
     if (raw->ErrorToken == nullptr || raw->ErrorToken->Container == nullptr) return 0;
     TSourceTokenList* list = raw->ErrorToken->Container;
+    // Only the parse of the outermost statement marked skipped tokens, and only among its own
+    // tokens: the search ends with them, not at the end of a long script. (Its list ends with
+    // the end token the parse appended, which belongs to no script.)
+    int end = list->Count();
+    if (TCustomSqlStatement* top = GetAncestorStmt(); top != this) {
+        const TSourceTokenList* own = top->SourceTokenList.get();
+        for (int k = own->Count() - 1; k >= 0 && k >= own->Count() - 4; --k) {
+            const TSourceToken* last = own->GetItem(k);
+            if (last->Container != list) continue;
+            if (last->PosInList >= 0 && last->PosInList < end &&
+                list->GetItem(last->PosInList) == last)
+                end = last->PosInList + 1;
+            break;
+        }
+    }
     // The first skipped token from the recovery's token on (a token claimed by an earlier error
     // statement has another status and is passed over).
     int first = -1;
-    for (int i = raw->ErrorToken->PosInList; i >= 0 && i < list->Count(); ++i) {
+    for (int i = raw->ErrorToken->PosInList; i >= 0 && i < end; ++i) {
         const TSourceToken* t = list->GetItem(i);
         if (t->TokenStatus == tsSynataxError && t->TokenCode != 0 && t->IsSolidToken()) {
             first = i;
