@@ -55,76 +55,60 @@ bool isBoundRoot(const TKx_Node* root) {
     }
 }
 
-/// Collects every token a walk offers, to answer `Offered` for the tokens of the unit. The
-/// unit's tokens are as a rule one run of its script's list: then each has a bit, found by its
-/// place in that list. Otherwise the tokens offered are kept, and `Seal` sorts them. (A walk
-/// offers each of a unit's many tokens once or a few times; an array of them grew to twice
-/// their number and was the largest thing made while a block of many statements was bound.)
+/// Collects every token a walk offers; `Seal` readies them for `Offered`. A unit offers each of
+/// its many tokens once or a few times: a token of the unit's own list is marked by its place
+/// there (a bit a token), any other is kept in a sorted array.
 class TokenSetVisitor : public TKxVisitorAbs {
 public:
-    /// Only the tokens before the parse's end token (code 0) are asked about.
-    explicit TokenSetVisitor(const TSourceTokenList& unit) {
+    explicit TokenSetVisitor(const TSourceTokenList& unit) : unit_(unit) {
         if (unit.Count() == 0) return;
-        const TSourceToken* first = unit.GetItem(0);
-        int count = 0;
-        for (; count < unit.Count(); ++count) {
-            const TSourceToken* t = unit.GetItem(count);
-            if (t->TokenCode == 0) break;
-            if (t->Container != first->Container || t->PosInList != first->PosInList + count)
-                return;
-        }
-        if (first->Container == nullptr) return;
-        run_ = first->Container;
-        runStart_ = first->PosInList;
-        offered_.assign(static_cast<std::size_t>(count), false);
+        container_ = unit.GetItem(0)->Container;
+        base_ = unit.GetItem(0)->PosInList;
+        marks_.resize(static_cast<std::size_t>(unit.Count()));
     }
     void Execute(TKxVisitedAbs* obj) override {
         TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) record(t);
+        if (const TSourceToken* t = obj->AsSourceToken()) add(t);
     }
     // A statement's walk stops before its terminator, which the statement lays out itself.
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            record(s->TerminatorToken);
+            add(s->TerminatorToken);
         // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
         if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) record(t);
+            for (TSourceToken* t : table->FrameTokens()) add(t);
     }
     void Seal() {
-        if (run_ != nullptr) return;
-        std::sort(tokens_.begin(), tokens_.end());
-        tokens_.erase(std::unique(tokens_.begin(), tokens_.end()), tokens_.end());
-        tokens_.shrink_to_fit();
+        std::sort(others_.begin(), others_.end());
+        others_.erase(std::unique(others_.begin(), others_.end()), others_.end());
+        others_.shrink_to_fit();
     }
     bool Offered(const TSourceToken* t) const {
-        if (run_ != nullptr) {
-            const std::size_t at = placeInRun(t);
-            return at < offered_.size() && offered_[at];
-        }
-        return std::binary_search(tokens_.begin(), tokens_.end(), t);
+        if (const int i = placeOf(t); i >= 0) return marks_[static_cast<std::size_t>(i)];
+        return std::binary_search(others_.begin(), others_.end(), t);
     }
 
 private:
-    /// The token's place in the run; past its end for a token outside it.
-    std::size_t placeInRun(const TSourceToken* t) const {
-        if (t->Container != run_ || t->PosInList < runStart_) return offered_.size();
-        const auto at = static_cast<std::size_t>(t->PosInList - runStart_);
-        if (at >= offered_.size() || run_->GetItem(t->PosInList) != t) return offered_.size();
-        return at;
+    /// The token's index in the unit's list, found from its place in its own list (the unit's
+    /// tokens stand together there); -1 for a token found elsewhere.
+    int placeOf(const TSourceToken* t) const {
+        if (t == nullptr || container_ == nullptr || t->Container != container_) return -1;
+        const int i = t->PosInList - base_;
+        if (i < 0 || i >= unit_.Count() || unit_.GetItem(i) != t) return -1;
+        return i;
     }
-    void record(const TSourceToken* t) {
-        if (run_ == nullptr) {
-            tokens_.push_back(t);
-            return;
-        }
-        // A token outside the unit is never asked about.
-        if (const std::size_t at = placeInRun(t); at < offered_.size()) offered_[at] = true;
+    void add(const TSourceToken* t) {
+        if (const int i = placeOf(t); i >= 0)
+            marks_[static_cast<std::size_t>(i)] = true;
+        else
+            others_.push_back(t);
     }
 
-    const TSourceTokenList* run_ = nullptr;
-    int runStart_ = 0;
-    std::vector<bool> offered_;
-    std::vector<const TSourceToken*> tokens_;
+    const TSourceTokenList& unit_;
+    const TSourceTokenList* container_ = nullptr;
+    int base_ = 0;
+    std::vector<bool> marks_;
+    std::vector<const TSourceToken*> others_;
 };
 
 }  // namespace
