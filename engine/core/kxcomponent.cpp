@@ -29,6 +29,7 @@ TKxComponent::TKxComponent(TKxComponent* AOwner) {
 TKxComponent::~TKxComponent() {
     // Most objects (every token) own nothing: they only leave their owner's list. The work of an
     // owner stays out of line, so that theirs is a few instructions.
+    // An extension block was detached by the class that attached it.
     if (!hasSide()) {
         if (link_ != 0) Owner()->RemoveComponent(this);
         return;
@@ -75,14 +76,14 @@ void TKxComponent::setOwner(TKxComponent* owner) {
     if (hasSide())
         sideBlock()->owner = owner;
     else
-        link_ = reinterpret_cast<std::uintptr_t>(owner);
+        linkWordRef() = reinterpret_cast<std::uintptr_t>(owner);
 }
 
 TKxComponent::Side& TKxComponent::side() {
     if (!hasSide()) {
         auto* block = new Side;
         block->owner = Owner();
-        link_ = reinterpret_cast<std::uintptr_t>(block) | 1;
+        linkWordRef() = reinterpret_cast<std::uintptr_t>(block) | 1;
     }
     return *sideBlock();
 }
@@ -91,7 +92,7 @@ void TKxComponent::dropSideIfEmpty() {
     if (!hasSide()) return;
     Side* block = sideBlock();
     if (!block->children.empty() || !block->name.empty() || block->tag != 0) return;
-    link_ = reinterpret_cast<std::uintptr_t>(block->owner);
+    linkWordRef() = reinterpret_cast<std::uintptr_t>(block->owner);
     delete block;
 }
 

@@ -27,7 +27,7 @@ public:
 
     /// The owning object, or nullptr.
     TKxComponent* Owner() const {
-        return hasSide() ? sideBlock()->owner : reinterpret_cast<TKxComponent*>(link_);
+        return hasSide() ? sideBlock()->owner : reinterpret_cast<TKxComponent*>(linkWord());
     }
     /// The owned objects in insertion order; nullptr while no child is owned.
     const std::vector<TKxComponent*>* Children() const {
@@ -52,6 +52,26 @@ public:
     int32_t GetTag() const { return hasSide() ? sideBlock()->tag : 0; }
     void SetTag(int32_t value);
 
+protected:
+    /// The first part of a block in which a class made from this one keeps its rarely set
+    /// fields. While the block is attached the object's link word lives in it, so that such a
+    /// class needs no pointer of its own to the block; it detaches the block before it goes.
+    struct TExtension {
+        std::uintptr_t link = 0;
+    };
+    TExtension* extension() const {
+        return (link_ & 2) != 0 ? reinterpret_cast<TExtension*>(link_ & ~std::uintptr_t{3})
+                                : nullptr;
+    }
+    void attachExtension(TExtension* block) {
+        block->link = link_;
+        link_ = reinterpret_cast<std::uintptr_t>(block) | 2;
+    }
+    /// Puts the link word back in the object; the block stays the caller's to free.
+    void detachExtension() {
+        if (TExtension* block = extension()) link_ = block->link;
+    }
+
 private:
     // Every token and node is a component, and most own nothing, have no name and no tag: those
     // live out of line in one block, made on first use and gone when all are empty. While there
@@ -62,12 +82,22 @@ private:
         WideString name;
         int32_t tag = 0;
     };
-    bool hasSide() const { return (link_ & 1) != 0; }
-    Side* sideBlock() const { return reinterpret_cast<Side*>(link_ & ~std::uintptr_t{1}); }
+    /// The owner word: in the object, or in its extension block.
+    std::uintptr_t linkWord() const {
+        const TExtension* block = extension();
+        return block != nullptr ? block->link : link_;
+    }
+    std::uintptr_t& linkWordRef() {
+        TExtension* block = extension();
+        return block != nullptr ? block->link : link_;
+    }
+    bool hasSide() const { return (linkWord() & 1) != 0; }
+    Side* sideBlock() const { return reinterpret_cast<Side*>(linkWord() & ~std::uintptr_t{1}); }
     void setOwner(TKxComponent* owner);
     Side& side();
     void dropSideIfEmpty();
-    /// The owner, or the Side block with the low bit set (both are aligned to at least 8).
+    /// The owner word: the owner, or the Side block with the low bit set (both are aligned to at
+    /// least 8). An attached extension block, with the second bit set, holds it instead.
     std::uintptr_t link_ = 0;
 };
 

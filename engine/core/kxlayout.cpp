@@ -31,8 +31,8 @@ bool commentFollowsOnLine(const TSourceToken* t) {
 
 /// Moves a token's line start by n: added, or taken away without going below 0.
 void moveToken(TSourceToken* t, int32_t n, bool add) {
-    const int32_t value = add ? t->pp_spacebefore + n : t->pp_spacebefore - n;
-    t->pp_spacebefore = std::max(0, value);
+    const int32_t value = add ? t->pp_spacebefore() + n : t->pp_spacebefore() - n;
+    t->setpp_spacebefore(std::max(0, value));
 }
 
 /// Whether `t` lies in the same list as `start` and between start and end (both included).
@@ -78,9 +78,9 @@ bool walkLineBack(const TSourceTokenList* list, int pos, int lowest, int32_t& co
     for (int i = pos - 1; i >= 0 && i >= lowest; --i) {
         const TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
-        if (t->pp_linebreakafter > 0) return true;
+        if (t->pp_linebreakafter() > 0) return true;
         column += t->GetP3_tokenlength();
-        if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) return true;
+        if (t->pp_linebreakbefore() > 0 || t->GetAsTextIsMultiLine() > 0) return true;
     }
     return false;
 }
@@ -155,8 +155,8 @@ void TKx_Node::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t s
 
 int32_t TKx_Node::p3_TokenOffset(TSourceToken* token, bool fromNodeStart) {
     if (token == nullptr) return 0;
-    const int32_t offset = token->pp_spacebefore;
-    if (token->pp_linebreakbefore > 0) return offset;
+    const int32_t offset = token->pp_spacebefore();
+    if (token->pp_linebreakbefore() > 0) return offset;
     const TSourceTokenList* list = token->Container;
     if (list == nullptr || token->PosInList < 0 || token->PosInList > list->Count()) return offset;
     int stopAt = -1;
@@ -190,8 +190,8 @@ TSourceToken* TKx_Node::p3_starttokenofnode(TSourceToken* token) {
 int32_t TKx_Node::columnFromAnchor(TSourceToken* anchorToken) {
     TSourceToken* start = GetStartToken();
     if (start == nullptr) return 0;
-    const int32_t column = start->pp_spacebefore;
-    if (start->pp_linebreakbefore > 0) return column;
+    const int32_t column = start->pp_spacebefore();
+    if (start->pp_linebreakbefore() > 0) return column;
     const TSourceTokenList* list = start->Container;
     if (list == nullptr) return column;
     int stopAt = -1;
@@ -243,8 +243,8 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
         memo->valid = false;
     if (start->OwnerNode == nullptr) start->OwnerNode = node;
     int32_t amount = shift;
-    if (forceBreak || start->pp_linebreakbefore > 0) {
-        start->pp_linebreakbefore = 1;
+    if (forceBreak || start->pp_linebreakbefore() > 0) {
+        start->setpp_linebreakbefore(1);
         moveToken(start, indent, add);
         amount = indent;
     }
@@ -265,9 +265,9 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
     //   a,          (break after ",")
     //   b           b is moved with the block
     auto moveNextLine = [&](const TSourceToken* t) {
-        if (t->pp_linebreakafter <= 0) return;
+        if (t->pp_linebreakafter() <= 0) return;
         TSourceToken* next = list->NextSolidToken(t->PosInList, 1, true);
-        if (inRange(next, start, end) && next->pp_linebreakbefore == 0) move(next);
+        if (inRange(next, start, end) && next->pp_linebreakbefore() == 0) move(next);
     };
 
     int from = start->PosInList + 1;
@@ -287,7 +287,7 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
         TSourceToken* t = list->GetItem(i);
         if (reuse && i == memo->first) {
             // Its start token is no blank and has its owner; its break after is in `moved`.
-            if (t->pp_linebreakbefore > 0) move(t);
+            if (t->pp_linebreakbefore() > 0) move(t);
             for (int k : memo->moved) move(list->GetItem(k));
             tail = memo->tail;
             moveNextLine(list->GetItem(tail));
@@ -297,7 +297,7 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
         if (t->OwnerNode == nullptr) t->OwnerNode = node;
         if (isBlankOrReturn(t)) continue;
         tail = i;
-        if (t->pp_linebreakbefore > 0) move(t);
+        if (t->pp_linebreakbefore() > 0) move(t);
         moveNextLine(t);
     }
     if (memo == nullptr) return;
@@ -316,7 +316,7 @@ void TKx_Node::p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shi
     // A node that neither moves nor starts a line, whose start token has its owner, leaves every
     // token as it is: its end token (a walk of the node) is not needed. The shift walk kept is
     // given up as p3_adjustOffset would.
-    if (start != nullptr && shift == 0 && !forceBreak && start->pp_linebreakbefore <= 0 &&
+    if (start != nullptr && shift == 0 && !forceBreak && start->pp_linebreakbefore() <= 0 &&
         start->OwnerNode != nullptr) {
         if (nestedShiftScopes > 0 && shiftMemo.valid && start->Container == shiftMemo.list &&
             start->PosInList > shiftMemo.first && start->PosInList <= shiftMemo.last)
@@ -350,10 +350,10 @@ void TKx_Node::p3_adjustOffsetWithStartEndToken(TSourceToken* start, TSourceToke
 void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
                                 TLinefeedsCommaOption commaOption, int32_t indent, int32_t index) {
     if (comma == nullptr) return;
-    comma->pp_linebreakbefore = 0;
+    comma->setpp_linebreakbefore(0);
     comma->setpp_linebreakafter(0);
     // A comment on the comma's line keeps a blank before it:  c.CustomerID, -- the key
-    comma->pp_spaceafter = commentFollowsOnLine(comma) ? 1 : 0;
+    comma->setpp_spaceafter(commentFollowsOnLine(comma) ? 1 : 0);
     const TKxFmtOpt& opt = *gFmtOpt;
     const bool inInsert =
         p3_ownerlocations.contains(elinsertcolumns) || p3_ownerlocations.contains(elinsertvalues) ||
@@ -370,13 +370,13 @@ void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
             comma->setpp_linebreakafter(1);
             break;
         case lfBeforeComma:
-            comma->pp_linebreakbefore = 1;
-            comma->pp_spacebefore = std::max(0, indent);
+            comma->setpp_linebreakbefore(1);
+            comma->setpp_spacebefore(std::max(0, indent));
             break;
         case lfbeforeCommaWithSpace:
-            comma->pp_linebreakbefore = 1;
-            comma->pp_spacebefore = std::max(0, indent);
-            comma->pp_spaceafter = 1;
+            comma->setpp_linebreakbefore(1);
+            comma->setpp_spacebefore(std::max(0, indent));
+            comma->setpp_spaceafter(1);
             break;
         case lfNolinebreakComma:
             break;
@@ -412,10 +412,10 @@ void TKx_Node::p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter) {
     if (padAfter) {
         // One blank after the word whether or not the source had one (FROM(SELECT ...) and
         // FROM (SELECT ...) take the same column), then the padding up to the width.
-        token->pp_spaceafter = std::max(token->pp_spaceafter, 1) + missing;
+        token->setpp_spaceafter(std::max(token->pp_spaceafter(), 1) + missing);
         return;
     }
-    if (missing > 0) token->pp_spacebefore += missing;
+    if (missing > 0) token->setpp_spacebefore(token->pp_spacebefore() + missing);
 }
 
 TSourceTokenList* TKx_Node::getp3_aligntokens() {
@@ -438,7 +438,7 @@ void TKx_Node::p3_alignsubnode() {
         // the previous token's pp_spaceafter, so its own pp_spacebefore was 0.
         for (int i = 0; i < tokens->Count(); ++i) {
             TSourceToken* t = tokens->GetItem(i);
-            if (t->Getp3_offset() < largest) t->pp_spacebefore = largest - t->Getp3_offset();
+            if (t->Getp3_offset() < largest) t->setpp_spacebefore(largest - t->Getp3_offset());
         }
     }
     tokens->Clear();
@@ -475,8 +475,8 @@ void TKx_Node::p3_maxline() {
         for (int i = first; i <= last; ++i) {
             TSourceToken* t = list->GetItem(i);
             if (isBlankOrReturn(t)) continue;
-            if (i > first && (t->pp_linebreakbefore > 0 ||
-                              (previous != nullptr && previous->pp_linebreakafter > 0)))
+            if (i > first && (t->pp_linebreakbefore() > 0 ||
+                              (previous != nullptr && previous->pp_linebreakafter() > 0)))
                 lineStartsFound.insert(i);
             previous = t;
         }
@@ -523,24 +523,24 @@ void TKx_Node::p3_maxline() {
         if (token->Container != list || token->PosInList < 0 ||
             token->PosInList >= list->Count())
             return p3_TokenOffset(token, false);
-        if (token->pp_linebreakbefore > 0) return token->pp_spacebefore;
+        if (token->pp_linebreakbefore() > 0) return token->pp_spacebefore();
         const int pos = token->PosInList;
-        if (int32_t known = 0; knownWidth(pos, known)) return token->pp_spacebefore + known;
+        if (int32_t known = 0; knownWidth(pos, known)) return token->pp_spacebefore() + known;
         // As addLineWidthsBefore, ending early at a token whose own width before is known.
         int32_t width = 0;
         for (int i = pos - 1; i >= 0; --i) {
             const TSourceToken* u = list->GetItem(i);
             if (isBlankOrReturn(u)) continue;
-            if (u->pp_linebreakafter > 0) break;
+            if (u->pp_linebreakafter() > 0) break;
             width += u->GetP3_tokenlength();
-            if (u->pp_linebreakbefore > 0 || u->GetAsTextIsMultiLine() > 0) break;
+            if (u->pp_linebreakbefore() > 0 || u->GetAsTextIsMultiLine() > 0) break;
             if (int32_t known = 0; knownWidth(i, known)) {
                 width += known;
                 break;
             }
         }
         rememberWidth(pos, width);
-        return token->pp_spacebefore + width;
+        return token->pp_spacebefore() + width;
     };
     // The walk back from a ",", ")" or ";" that does not fit to the token the break moves to;
     // the last walk is remembered, as the next token of a run of closers ends where it did.
@@ -648,8 +648,8 @@ void TKx_Node::p3_maxline() {
     int cachedFloor = -1;
     bool cachedDot = false;
     auto writtenApart = [](const TSourceToken* u, const TSourceToken* next) {
-        return u->pp_spaceafter > 0 || u->pp_linebreakafter > 0 || next->pp_spacebefore > 0 ||
-               next->pp_linebreakbefore > 0;
+        return u->pp_spaceafter() > 0 || u->pp_linebreakafter() > 0 || next->pp_spacebefore() > 0 ||
+               next->pp_linebreakbefore() > 0;
     };
     // The run never reaches back over the start of the token's line: a name whose first part
     // starts a line is not broken before the "(" or the word that ends the line above.
@@ -682,9 +682,9 @@ void TKx_Node::p3_maxline() {
         return dotSeen && candidate >= 0 ? candidate : from;
     };
 
-    int32_t column = start->pp_linebreakbefore > 0
+    int32_t column = start->pp_linebreakbefore() > 0
                          ? 0
-                         : std::max(0, p3_TokenOffset(start, false) - start->pp_spacebefore);
+                         : std::max(0, p3_TokenOffset(start, false) - start->pp_spacebefore());
     for (int i = first; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
@@ -692,11 +692,11 @@ void TKx_Node::p3_maxline() {
             ++column;
             continue;
         }
-        if (t->pp_linebreakbefore > 0) column = 0;
+        if (t->pp_linebreakbefore() > 0) column = 0;
         const int32_t len = t->GetLengOfLastLine();
-        if (len + column + t->pp_spacebefore <= width) {
+        if (len + column + t->pp_spacebefore() <= width) {
             column =
-                t->pp_linebreakafter > 0 ? 0 : column + len + t->pp_spacebefore + t->pp_spaceafter;
+                t->pp_linebreakafter() > 0 ? 0 : column + len + t->pp_spacebefore() + t->pp_spaceafter();
             continue;
         }
 
@@ -710,9 +710,9 @@ void TKx_Node::p3_maxline() {
             //   /* attempts so far */      ->
             //                                     /* attempts so far */
             //   WHILE ...                         WHILE ...
-            if (t->pp_linebreakbefore == 0 && t->pp_linebreakafter >= 2) {
-                t->pp_linebreakbefore = t->pp_linebreakafter;
-                t->pp_linebreakafter = 1;
+            if (t->pp_linebreakbefore() == 0 && t->pp_linebreakafter() >= 2) {
+                t->setpp_linebreakbefore(t->pp_linebreakafter());
+                t->storepp_linebreakafter(1);
             }
             // What stood after it on its line follows it there when it fits, else starts the
             // next line in the comment's column; either way the lines lined up under it move
@@ -724,10 +724,10 @@ void TKx_Node::p3_maxline() {
             //                                          i.amount
             TSourceToken* after = nullptr;
             int32_t afterColumn = 0;
-            if (t->pp_linebreakafter == 0) {
+            if (t->pp_linebreakafter() == 0) {
                 after = list->NextSolidToken(i, 1, true);
                 if (after != nullptr && after->PosInList <= last &&
-                    after->pp_linebreakbefore == 0 && !after->IsComment())
+                    after->pp_linebreakbefore() == 0 && !after->IsComment())
                     afterColumn = offsetOf(after);
                 else
                     after = nullptr;
@@ -736,21 +736,21 @@ void TKx_Node::p3_maxline() {
             // comment on a line of its own takes the column of the code around it.
             const int32_t ownLineColumn = lineColumn(t);
             forgetColumns();
-            t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
+            t->setpp_linebreakbefore(std::max(1, t->pp_linebreakbefore()));
             if (i > first) lineStarts().insert(i);
             const int32_t restartColumn = restart != nullptr ? p3_TokenOffset(restart, false) : -1;
             if (restartColumn >= 0 && restartColumn + len < width)
-                t->pp_spacebefore = restartColumn;
+                t->setpp_spacebefore(restartColumn);
             else if (ownLineColumn + len <= width)
-                t->pp_spacebefore = ownLineColumn;
+                t->setpp_spacebefore(ownLineColumn);
             column = 0;
             if (after != nullptr) {
-                const int32_t onLine = t->pp_spacebefore + len + t->pp_spaceafter;
+                const int32_t onLine = t->pp_spacebefore() + len + t->pp_spaceafter();
                 const bool closer = after->TokenType == ttComma ||
                                     after->TokenType == ttCloseBracket ||
                                     after->TokenType == ttSemicolon;
                 const bool staysOnLine = closer || onLine + after->GetLengOfFirstLine() <= width;
-                const int32_t target = staysOnLine ? onLine : t->pp_spacebefore;
+                const int32_t target = staysOnLine ? onLine : t->pp_spacebefore();
                 for (auto it = lineStarts().upper_bound(after->PosInList);
                      it != lineStarts().end() && *it <= last &&
                      p3_TokenOffset(list->GetItem(*it), false) >= afterColumn;
@@ -764,8 +764,8 @@ void TKx_Node::p3_maxline() {
                 if (staysOnLine) {
                     column = onLine;
                 } else {
-                    after->pp_linebreakbefore = 1;
-                    after->pp_spacebefore = target;
+                    after->setpp_linebreakbefore(1);
+                    after->setpp_spacebefore(target);
                     lineStarts().insert(after->PosInList);
                 }
             }
@@ -780,7 +780,7 @@ void TKx_Node::p3_maxline() {
         //   ... c10,    not   ... c10
         //   c11               ,c11
         const int closerStart = b->PosInList;
-        while (b->pp_linebreakbefore == 0 && (b->TokenType == ttComma ||
+        while (b->pp_linebreakbefore() == 0 && (b->TokenType == ttComma ||
                                               b->TokenType == ttCloseBracket ||
                                               b->TokenType == ttSemicolon)) {
             if (b->PosInList <= closerFrom && b->PosInList > closerTo) {
@@ -788,7 +788,7 @@ void TKx_Node::p3_maxline() {
                 break;
             }
             TSourceToken* before = list->NextSolidToken(b->PosInList, -1, false);
-            if (before == nullptr || before->PosInList < first || before->pp_linebreakafter > 0)
+            if (before == nullptr || before->PosInList < first || before->pp_linebreakafter() > 0)
                 break;
             b = before;
         }
@@ -796,7 +796,7 @@ void TKx_Node::p3_maxline() {
         closerTo = b->PosInList;
         // A "(" written against the name before it goes with that name: a call breaks before
         // its name, never between the name and its bracket (Error_line / ()).
-        if (b->TokenType == ttOpenBracket && b->pp_linebreakbefore == 0) {
+        if (b->TokenType == ttOpenBracket && b->pp_linebreakbefore() == 0) {
             TSourceToken* name = list->NextSolidToken(b->PosInList, -1, false);
             if (name != nullptr && name->PosInList >= first && !writtenApart(name, b) &&
                 (name->TokenType == ttIdentifier || name->TokenType == ttKeyWord))
@@ -816,9 +816,9 @@ void TKx_Node::p3_maxline() {
 
         // A break before the first token of a line gains nothing: the line is too long as it is.
         if (b->PosInList == lineStartOf(b)) {
-            column = t->pp_linebreakafter > 0
+            column = t->pp_linebreakafter() > 0
                          ? 0
-                         : offsetOf(t) + t->GetLengOfLastLine() + t->pp_spaceafter;
+                         : offsetOf(t) + t->GetLengOfLastLine() + t->pp_spaceafter();
             continue;
         }
         forgetColumns();
@@ -842,14 +842,14 @@ void TKx_Node::p3_maxline() {
             } else {
                 leftShift = d2;
             }
-            if (b->GetLengOfLastLine() + column + b->pp_spacebefore - leftShift > width)
+            if (b->GetLengOfLastLine() + column + b->pp_spacebefore() - leftShift > width)
                 toLineColumn = true;
         }
         if (toLineColumn) {
             // No usable restart: the new line keeps the column of the line it breaks, rather than
             // column 0.
             lineFirst = b;
-            b->pp_spacebefore = 0;
+            b->setpp_spacebefore(0);
             leftShift = std::max(0, p3_TokenOffset(b, false) - lineColumn(b));
         }
 
@@ -867,8 +867,8 @@ void TKx_Node::p3_maxline() {
 
         // lineFirst starts a line and its block moves left by leftShift: every line that
         // starts inside the block, none below column 0 (as p3_adjustOffsetWithStartEndToken).
-        lineFirst->pp_linebreakbefore = 1;
-        if (lineFirst->pp_spacebefore < firstColumn) lineFirst->pp_spacebefore = firstColumn;
+        lineFirst->setpp_linebreakbefore(1);
+        if (lineFirst->pp_spacebefore() < firstColumn) lineFirst->setpp_spacebefore(firstColumn);
         moveToken(lineFirst, leftShift, false);
         if (leftShift != 0)
             for (auto it = lineStarts().upper_bound(lineFirst->PosInList);
@@ -876,9 +876,9 @@ void TKx_Node::p3_maxline() {
                 moveToken(list->GetItem(*it), leftShift, false);
         if (lineFirst->PosInList > first) lineStarts().insert(lineFirst->PosInList);
         // The column after the token that did not fit (which may lie after the break token).
-        column = t->pp_linebreakafter > 0
+        column = t->pp_linebreakafter() > 0
                      ? 0
-                     : p3_TokenOffset(t, false) + t->GetLengOfLastLine() + t->pp_spaceafter;
+                     : p3_TokenOffset(t, false) + t->GetLengOfLastLine() + t->pp_spaceafter();
     }
 }
 

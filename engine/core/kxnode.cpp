@@ -370,8 +370,8 @@ void TKx_List::p3_align() {
         TSourceToken* sep = separatorOf(Items[static_cast<std::size_t>(i)]);
         if (sep == nullptr) continue;
         int reduce = 1;
-        if (sep->pp_spaceafter == 1) ++reduce;
-        sep->pp_spacebefore = std::max(0, sep->pp_spacebefore - reduce);
+        if (sep->pp_spaceafter() == 1) ++reduce;
+        sep->setpp_spacebefore(std::max(0, sep->pp_spacebefore() - reduce));
     }
 }
 

@@ -478,15 +478,15 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
             context.pass(t, i);
             continue;
         }
-        const bool previousBrokeLine = previous != nullptr && previous->pp_linebreakafter > 0;
-        if (t->pp_linebreakbefore > 0 && !previousBrokeLine)
-            p3_writelinebreak(t->pp_linebreakbefore, format);
-        if (t->pp_spacebefore > 0)
-            p3_writespace(t->pp_spacebefore, format,
-                          t->pp_linebreakbefore > 0 || previousBrokeLine);
+        const bool previousBrokeLine = previous != nullptr && previous->pp_linebreakafter() > 0;
+        if (t->pp_linebreakbefore() > 0 && !previousBrokeLine)
+            p3_writelinebreak(t->pp_linebreakbefore(), format);
+        if (t->pp_spacebefore() > 0)
+            p3_writespace(t->pp_spacebefore(), format,
+                          t->pp_linebreakbefore() > 0 || previousBrokeLine);
         p3_writetoken(t, format);
-        if (t->pp_spaceafter > 0) p3_writespace(t->pp_spaceafter, format, false);
-        if (t->pp_linebreakafter > 0) p3_writelinebreak(t->pp_linebreakafter, format);
+        if (t->pp_spaceafter() > 0) p3_writespace(t->pp_spaceafter(), format, false);
+        if (t->pp_linebreakafter() > 0) p3_writelinebreak(t->pp_linebreakafter(), format);
         context.pass(t, i);
         previous = t;
     }

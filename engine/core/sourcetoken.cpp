@@ -38,18 +38,36 @@ static_assert(sizeof(void*) != 8 || sizeof(TSourceToken) <= 128);
 
 TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
-TSourceToken::~TSourceToken() = default;
+TSourceToken::~TSourceToken() {
+    if (Links* block = rare()) {
+        detachExtension();
+        delete block;
+    }
+}
 
 TSourceToken::Links::~Links() = default;
 
 const WideString& TSourceToken::GetOriginalText() const {
     static const WideString none;
-    return Links_ ? Links_->OriginalText.str() : none;
+    return rare() ? rare()->OriginalText.str() : none;
+}
+
+void TSourceToken::setWideCount(int16_t& field, int index, int n) {
+    if (n > INT16_MIN && n <= INT16_MAX) {
+        field = static_cast<int16_t>(n);  // back in its field; the links keep a stale copy
+        return;
+    }
+    Links& l = links();
+    if (!l.WideCounts) l.WideCounts = std::make_unique<int32_t[]>(4);
+    l.WideCounts[index] = n;
+    field = kWideCount;
 }
 
 TSourceToken::Links& TSourceToken::links() {
-    if (!Links_) Links_ = std::make_unique<Links>();
-    return *Links_;
+    if (Links* block = rare()) return *block;
+    auto* block = new Links;
+    attachExtension(block);
+    return *block;
 }
 
 TSourceTokenMaker::~TSourceTokenMaker() {
@@ -208,8 +226,8 @@ int TSourceToken::GetLengOfLastLine() const {
 }
 
 int TSourceToken::GetP3_tokenlength() const {
-    int length = GetPPLength(AsText) + pp_spaceafter;
-    if (GetAsTextIsMultiLine() == 0) length += pp_spacebefore;
+    int length = GetPPLength(AsText) + pp_spaceafter();
+    if (GetAsTextIsMultiLine() == 0) length += pp_spacebefore();
     return length;
 }
 
@@ -246,7 +264,7 @@ TSourceToken* TSourceToken::searchToken(int code, int n, bool skipComments) cons
 
 TSourceToken* TSourceToken::sameLineCommentAfter() const {
     const TSourceToken* next = NextSolidToken(1, true);
-    if (next == nullptr || next->pp_linebreakbefore != 0) return nullptr;
+    if (next == nullptr || next->pp_linebreakbefore() != 0) return nullptr;
     if (next->TokenType != ttDoublehyphenComment && next->TokenType != ttSlashStarComment)
         return nullptr;
     return const_cast<TSourceToken*>(next);
@@ -269,7 +287,7 @@ void TSourceToken::setpp_linebreakafter(int n) {
         if (comment->endsItsLine() && n <= 0) return;
         t = comment;
     }
-    t->pp_linebreakafter = n;
+    t->storepp_linebreakafter(n);
 }
 
 void TSourceToken::setpp_allowToKeepEmptyLines(bool b) {
@@ -283,15 +301,15 @@ void TSourceToken::setpp_allowToKeepEmptyLines(bool b) {
 }
 
 void TSourceToken::Setpp_spacebefore_afterprevtoken(int n) {
-    if (pp_linebreakbefore == 0) {
+    if (pp_linebreakbefore() == 0) {
         TSourceToken* prev = NextSolidToken(-1, true);
-        if (prev != nullptr && prev->pp_linebreakafter == 0) {
-            prev->pp_spaceafter = n;
-            pp_spacebefore = 0;
+        if (prev != nullptr && prev->pp_linebreakafter() == 0) {
+            prev->setpp_spaceafter(n);
+            setpp_spacebefore(0);
             return;
         }
     }
-    pp_spacebefore = n;
+    setpp_spacebefore(n);
 }
 
 }  // namespace zant

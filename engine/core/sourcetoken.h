@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -67,11 +68,6 @@ public:
     // Text.
     WideString AsText;  ///< the text as it will be written; case rules change it in place
 
-private:
-    struct Links;
-    std::unique_ptr<Links> Links_;
-
-public:
     // Where the token belongs (the list and its index there are set by whoever appends it).
     TSourceTokenList* Container = nullptr;
     TCustomSqlStatement* OwnerStmt = nullptr;  ///< statement the token belongs to
@@ -86,11 +82,15 @@ public:
     int32_t Offset = 0;      ///< position of the first character in the input
     int32_t PosInList = -1;  ///< index in Container
 
-    // Layout attributes; written through the setters below.
-    int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent
-    int32_t pp_linebreakafter = 0;   ///< line breaks after
-    int32_t pp_spacebefore = 0;      ///< blanks before
-    int32_t pp_spaceafter = 0;       ///< blanks after
+private:
+    // Layout counters (see their accessors below): 16 bits each, as they nearly always are; a
+    // value beyond that is kept in the links, and the field holds kWideCount.
+    int16_t linebreakBefore_ = 0;
+    int16_t linebreakAfter_ = 0;
+    int16_t spaceBefore_ = 0;
+    int16_t spaceAfter_ = 0;
+
+public:
 
     /// Keyword code before error recovery made it an identifier (the codes of every dialect
     /// stay below 2000).
@@ -126,44 +126,44 @@ public:
     /// Text kept aside when the facade or parser changed AsText; empty when none.
     const WideString& GetOriginalText() const;
     void SetOriginalText(const WideString& text) {
-        if (Links_ || !text.empty()) links().OriginalText = text;
+        if (rare() || !text.empty()) links().OriginalText = text;
     }
     /// Separator written before a list item; nullptr when none.
-    TSourceToken* GetSeparatorToken() const { return Links_ ? Links_->SeparatorToken : nullptr; }
+    TSourceToken* GetSeparatorToken() const { return rare() ? rare()->SeparatorToken : nullptr; }
     void SetSeparatorToken(TSourceToken* token) { setLink(&Links::SeparatorToken, token); }
     /// Qualified-name node the token is part of; nullptr when none.
-    TKx_Attr* GetAttrNode() const { return Links_ ? Links_->AttrNode : nullptr; }
+    TKx_Attr* GetAttrNode() const { return rare() ? rare()->AttrNode : nullptr; }
     void SetAttrNode(TKx_Attr* node) { setLink(&Links::AttrNode, node); }
     /// 1 on table tokens a DELETE or UPDATE already linked; 0 when unset.
-    int GetLinkMark() const { return Links_ ? Links_->LinkMark : 0; }
+    int GetLinkMark() const { return rare() ? rare()->LinkMark : 0; }
     void SetLinkMark(int mark) {
-        if (Links_ || mark != 0) links().LinkMark = static_cast<uint8_t>(mark);
+        if (rare() || mark != 0) links().LinkMark = static_cast<uint8_t>(mark);
     }
 
     /// column→table, table→schema, ...; nullptr when none.
-    TSourceToken* GetParentObjectToken() const { return Links_ ? Links_->ParentObject : nullptr; }
+    TSourceToken* GetParentObjectToken() const { return rare() ? rare()->ParentObject : nullptr; }
     void SetParentObjectToken(TSourceToken* token) { setLink(&Links::ParentObject, token); }
     /// table→a column that refers to it.
-    TSourceToken* GetChildObjectToken() const { return Links_ ? Links_->ChildObject : nullptr; }
+    TSourceToken* GetChildObjectToken() const { return rare() ? rare()->ChildObject : nullptr; }
     void SetChildObjectToken(TSourceToken* token) { setLink(&Links::ChildObject, token); }
     /// table↔alias.
-    TSourceToken* GetAliasOfToken() const { return Links_ ? Links_->AliasOf : nullptr; }
+    TSourceToken* GetAliasOfToken() const { return rare() ? rare()->AliasOf : nullptr; }
     void SetAliasOfToken(TSourceToken* token) { setLink(&Links::AliasOf, token); }
     /// The subquery a derived table or its alias stands for.
-    TSelectSqlStatement* GetTableStmt() const { return Links_ ? Links_->TableStmt : nullptr; }
+    TSelectSqlStatement* GetTableStmt() const { return rare() ? rare()->TableStmt : nullptr; }
     void SetTableStmt(TSelectSqlStatement* stmt) { setLink(&Links::TableStmt, stmt); }
     /// Number given by the statement text visitor; -1 when none.
-    int GetTextSeqNo() const { return Links_ ? Links_->TextSeqNo : -1; }
+    int GetTextSeqNo() const { return rare() ? rare()->TextSeqNo : -1; }
     void SetTextSeqNo(int n) { setRare(&Links::TextSeqNo, n, -1); }
     /// Solid tokens, from this one, that GetAsPrettyText covers; 1 unless set.
-    int GetPrettySpan() const { return Links_ ? Links_->PrettySpan : 1; }
+    int GetPrettySpan() const { return rare() ? rare()->PrettySpan : 1; }
     void SetPrettySpan(int n) { setRare(&Links::PrettySpan, n, 1); }
     /// Scratch column of column alignment; -1 when none.
-    int Getp3_offset() const { return Links_ ? Links_->p3_offset : -1; }
+    int Getp3_offset() const { return rare() ? rare()->p3_offset : -1; }
     void Setp3_offset(int n) { setRare(&Links::p3_offset, n, -1); }
     /// Tokens referring to this one (not owned); nullptr until GetRelatedTokens made the list.
     TSourceTokenList* RelatedTokensIfAny() const {
-        return Links_ ? Links_->Related.get() : nullptr;
+        return rare() ? rare()->Related.get() : nullptr;
     }
 
     const WideString& GetAsText() const { return AsText; }
@@ -211,9 +211,21 @@ public:
     /// The Container's searchToken from this token with an empty text; nullptr without one.
     TSourceToken* searchToken(int code, int n, bool skipComments) const;
 
-    void setpp_linebreakbefore(int n) { pp_linebreakbefore = n; }
-    void setpp_spacebefore(int n) { pp_spacebefore = n; }
-    void setpp_spaceafter(int n) { pp_spaceafter = n; }
+    // Layout attributes, set by the layout steps and read by the writers.
+    /// Line breaks before; > 0 means pp_spacebefore is the indent.
+    int pp_linebreakbefore() const { return count(linebreakBefore_, 0); }
+    /// Line breaks after.
+    int pp_linebreakafter() const { return count(linebreakAfter_, 1); }
+    /// Blanks before.
+    int pp_spacebefore() const { return count(spaceBefore_, 2); }
+    /// Blanks after.
+    int pp_spaceafter() const { return count(spaceAfter_, 3); }
+
+    void setpp_linebreakbefore(int n) { setCount(linebreakBefore_, 0, n); }
+    void setpp_spacebefore(int n) { setCount(spaceBefore_, 2, n); }
+    void setpp_spaceafter(int n) { setCount(spaceAfter_, 3, n); }
+    /// n line breaks after the token itself, without setpp_linebreakafter's passing-on rule.
+    void storepp_linebreakafter(int n) { setCount(linebreakAfter_, 1, n); }
     /// Asks for n line breaks after the token. A comment that follows on the same line takes the
     /// request instead, so the break lands after it; the break ending a "--" comment is never
     /// removed (a request for 0 then changes nothing).
@@ -229,7 +241,8 @@ public:
 private:
     /// The links, and the fields only a few tokens are given (by statements, nodes, the
     /// statement text visitor, the printers and column alignment).
-    struct Links {
+    /// Attached as the component's extension block: no pointer to it in the token.
+    struct Links : TExtension {
         TSourceToken* ParentObject = nullptr;
         TSourceToken* ChildObject = nullptr;
         TSourceToken* AliasOf = nullptr;
@@ -242,19 +255,38 @@ private:
         int32_t PrettySpan = 1;
         int32_t p3_offset = -1;
         uint8_t LinkMark = 0;
+        /// The layout counters that do not fit their field, by their index in count().
+        std::unique_ptr<int32_t[]> WideCounts;
         ~Links();
     };
+    /// Marks a layout counter kept in the links.
+    static constexpr int16_t kWideCount = INT16_MIN;
+    int count(int16_t field, int index) const {
+        if (field != kWideCount) [[likely]]
+            return field;
+        return rare()->WideCounts[index];
+    }
+    void setCount(int16_t& field, int index, int n) {
+        if (n > INT16_MIN && n <= INT16_MAX && field != kWideCount) [[likely]]
+            field = static_cast<int16_t>(n);
+        else
+            setWideCount(field, index, n);
+    }
+    /// setCount's rare path: a value beyond 16 bits, or a counter already kept in the links.
+    void setWideCount(int16_t& field, int index, int n);
     /// Sets a link, making the links on the first one that is not null.
     template <typename T>
     void setLink(T* Links::*field, T* value) {
-        if (Links_ || value != nullptr) links().*field = value;
+        if (rare() || value != nullptr) links().*field = value;
     }
     /// Sets a number, making the links on the first one that is not the default.
     void setRare(int32_t Links::*field, int32_t value, int32_t unset) {
-        if (Links_ || value != unset) links().*field = value;
+        if (rare() || value != unset) links().*field = value;
     }
     /// The links, made on first use.
     Links& links();
+    /// The links, nullptr while there are none.
+    Links* rare() const { return static_cast<Links*>(extension()); }
 
     /// The same-line comment that takes a request meant for this token, or nullptr.
     TSourceToken* sameLineCommentAfter() const;

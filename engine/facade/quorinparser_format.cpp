@@ -80,25 +80,25 @@ void startStatementsOnNewLines(const std::vector<StatementBounds>& statements, T
                 if (isSemicolonBefore(before, b.start)) {
                     auto* semicolon = const_cast<TSourceToken*>(before);
                     semicolon->setpp_linebreakbefore(1);
-                    semicolon->pp_spaceafter = 0;
-                    b.start->pp_spacebefore = 0;
+                    semicolon->setpp_spaceafter(0);
+                    b.start->setpp_spacebefore(0);
                     // A break asked for after the statement before, which a ";" on its line
                     // took, stays with that statement.
-                    if (semicolon->pp_linebreakafter > 0) {
+                    if (semicolon->pp_linebreakafter() > 0) {
                         TSourceToken* end = tokenBefore(list, semicolon->PosInList);
-                        if (end != nullptr && end->pp_linebreakafter == 0)
-                            end->pp_linebreakafter = semicolon->pp_linebreakafter;
-                        semicolon->pp_linebreakafter = 0;
+                        if (end != nullptr && end->pp_linebreakafter() == 0)
+                            end->storepp_linebreakafter(semicolon->pp_linebreakafter());
+                        semicolon->storepp_linebreakafter(0);
                     }
-                } else if (before != nullptr && before->pp_linebreakafter == 0)
+                } else if (before != nullptr && before->pp_linebreakafter() == 0)
                     b.start->setpp_linebreakbefore(1);
             }
         }
         if (b.end == nullptr || (!OutputLangSet.contains(fmt) && i + 1 < statements.size()))
             continue;
-        b.end->pp_linebreakafter = 0;
+        b.end->storepp_linebreakafter(0);
         // Nor does it end with blanks.
-        if (b.endWithComments != nullptr) b.endWithComments->pp_spaceafter = 0;
+        if (b.endWithComments != nullptr) b.endWithComments->setpp_spaceafter(0);
     }
 }
 
@@ -472,11 +472,11 @@ void TCustomQuorinParser::p3_preprocess() {
         t->NoFormat = inZone;
         // Two tokens the writer must keep apart (1.0Test, N 'x' read as one) count with the blank
         // it writes, so columns and alignment are the ones a second run sees.
-        if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 && !isBlankOrReturn(t) &&
+        if (adjacent && prev != nullptr && prev->pp_spaceafter() == 0 && !isBlankOrReturn(t) &&
             tokensWouldJoin(prev->AsText, t->AsText, DbVendor))
             prev->setpp_spaceafter(1);
         // A word right after a closing bracket gets its blank:  Cast(x)AS int  ->  Cast(x) AS int
-        if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 &&
+        if (adjacent && prev != nullptr && prev->pp_spaceafter() == 0 &&
             prev->TokenType == ttCloseBracket &&
             (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier))
             prev->setpp_spaceafter(1);
@@ -497,11 +497,11 @@ void TCustomQuorinParser::p3_preprocess() {
                 continue;
             case ttSemicolon:
             case ttComma:
-                if (prev != nullptr && prev->pp_spaceafter > 0) prev->setpp_spaceafter(0);
+                if (prev != nullptr && prev->pp_spaceafter() > 0) prev->setpp_spaceafter(0);
                 t->setpp_spaceafter(1);
                 break;
             case ttConcatenationOP:
-                if (prev != nullptr && prev->pp_spaceafter > 0) prev->setpp_spaceafter(0);
+                if (prev != nullptr && prev->pp_spaceafter() > 0) prev->setpp_spaceafter(0);
                 break;
             case ttSlashStarComment:
                 if (lineBreakSeen) t->setpp_linebreakbefore(1);
@@ -660,7 +660,7 @@ void TCustomQuorinParser::p3_processEmptylines() {
         const int ends = LineEndsInStr(t->AsText);
         if (ends < 2 || prev == nullptr) continue;
         const bool mayKeep = prev->pp_allowToKeepEmptyLines;
-        if (prev->pp_linebreakafter > 0) {
+        if (prev->pp_linebreakafter() > 0) {
             const bool keeps = mayKeep || prev->IsComment();
             if (mode == eloRemove) {
                 const bool endsLine = endsStatementLine[static_cast<std::size_t>(prev->PosInList)];
@@ -668,7 +668,7 @@ void TCustomQuorinParser::p3_processEmptylines() {
                 // after it the mark that lets it keep empty lines.
                 if (prev->IsComment() && !endsLine && !prev->pp_allowToKeepEmptyLines)
                     prev->setpp_linebreakafter(1);
-            } else if (keeps && prev->pp_linebreakafter != 1) {
+            } else if (keeps && prev->pp_linebreakafter() != 1) {
                 // A token the layout ended with exactly one line break keeps it, whatever the
                 // source held: two SET statements in a row stay on consecutive lines.
                 prev->setpp_linebreakafter(mode == eloMergeIntoOne ? 2 : ends);
@@ -676,7 +676,7 @@ void TCustomQuorinParser::p3_processEmptylines() {
             continue;
         }
         TSourceToken* next = tokenAfter(list, i);
-        if (next == nullptr || next->pp_linebreakbefore <= 0) continue;
+        if (next == nullptr || next->pp_linebreakbefore() <= 0) continue;
         if (mode == eloRemove)
             next->setpp_linebreakbefore(1);
         else if (mayKeep)
@@ -698,17 +698,17 @@ void TCustomQuorinParser::p3_processComment() {
     //                                     L1: BEGIN
     for (int i = 0; i < n; ++i) {
         TSourceToken* c = list->GetItem(i);
-        if (!c->IsComment() || c->pp_linebreakbefore <= 0) continue;
+        if (!c->IsComment() || c->pp_linebreakbefore() <= 0) continue;
         int j = i + 1;
         while (j < n && !list->GetItem(j)->IsSolidToken()) ++j;
         if (j >= n || list->GetItem(j)->TokenCode == 0) continue;
-        if (c->pp_linebreakafter <= 0 && list->GetItem(j)->pp_linebreakbefore <= 0) continue;
-        const bool codeStartsLine = list->GetItem(j)->pp_linebreakbefore > 0;
-        const int indent = list->GetItem(j)->pp_spacebefore;
+        if (c->pp_linebreakafter() <= 0 && list->GetItem(j)->pp_linebreakbefore() <= 0) continue;
+        const bool codeStartsLine = list->GetItem(j)->pp_linebreakbefore() > 0;
+        const int indent = list->GetItem(j)->pp_spacebefore();
         for (int k = i; k < j; ++k) {
             TSourceToken* t = list->GetItem(k);
-            if (t->IsComment() && t->pp_linebreakbefore > 0 &&
-                (t->pp_linebreakafter > 0 || codeStartsLine))
+            if (t->IsComment() && t->pp_linebreakbefore() > 0 &&
+                (t->pp_linebreakafter() > 0 || codeStartsLine))
                 t->setpp_spacebefore(indent);
         }
         i = j - 1;
@@ -726,8 +726,8 @@ void TCustomQuorinParser::p3_processComment() {
     for (int i = 0; i < n; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
-        if (t->IsComment() && before != nullptr && t->pp_linebreakbefore <= 0 &&
-            before->pp_linebreakafter <= 0 && before->pp_spaceafter <= 0 && t->pp_spacebefore <= 0)
+        if (t->IsComment() && before != nullptr && t->pp_linebreakbefore() <= 0 &&
+            before->pp_linebreakafter() <= 0 && before->pp_spaceafter() <= 0 && t->pp_spacebefore() <= 0)
             t->setpp_spacebefore(1);
         before = t;
         if (!indentsLines || t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0)
@@ -746,8 +746,8 @@ void TCustomQuorinParser::p3_removespaceintheendofeachline() {
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
-        if (t->pp_linebreakafter > 0) t->pp_spaceafter = 0;
-        if (t->pp_linebreakbefore > 0 && prev != nullptr) prev->pp_spaceafter = 0;
+        if (t->pp_linebreakafter() > 0) t->setpp_spaceafter(0);
+        if (t->pp_linebreakbefore() > 0 && prev != nullptr) prev->setpp_spaceafter(0);
         prev = t;
     }
 }
@@ -759,13 +759,15 @@ void TCustomQuorinParser::p3_process_noFormatToken() {
     for (int i = 0; i < n; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (!t->NoFormat) continue;
-        t->pp_spacebefore = t->pp_spaceafter = 0;
-        t->pp_linebreakbefore = t->pp_linebreakafter = 0;
+        t->setpp_spacebefore(0);
+        t->setpp_spaceafter(0);
+        t->setpp_linebreakbefore(0);
+        t->storepp_linebreakafter(0);
         if (!t->NoFormatStart && !t->NoFormatEnd) continue;
         if (i > 0 && list->GetItem(i - 1)->TokenType == ttWhiteSpace)
             list->GetItem(i - 1)->NoFormat = true;
         if (t->NoFormatEnd && i + 1 < n && list->GetItem(i + 1)->TokenType == ttReturn)
-            t->pp_linebreakafter = 2;
+            t->storepp_linebreakafter(2);
     }
 }
 

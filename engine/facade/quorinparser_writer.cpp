@@ -801,8 +801,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             const TSimpleStmt& previous = *Records_[i - 1];
             const TSourceToken* end = previous.getEndTokenIncludingCommentInParser();
             const TSourceToken* start = rec.getStartTokenInParser();
-            if (end != nullptr) breaks = std::max(breaks, end->pp_linebreakafter);
-            if (start != nullptr) breaks = std::max(breaks, start->pp_linebreakbefore);
+            if (end != nullptr) breaks = std::max(breaks, end->pp_linebreakafter());
+            if (start != nullptr) breaks = std::max(breaks, start->pp_linebreakbefore());
             const TSourceTokenList* list = rec.getParserContainer();
             if (start != nullptr && start->NoFormat && end != nullptr &&
                 end->Container == list && start->Container == list)
@@ -1041,11 +1041,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         p4_writetoken(t, fmt);
     };
     const auto writeWithLayout = [&](TSourceToken* t) {
-        if (t->pp_spacebefore > 0)
-            p4_writespace(t->pp_spacebefore, fmt, t->pp_linebreakbefore > 0 || lineBreaks > 0);
+        if (t->pp_spacebefore() > 0)
+            p4_writespace(t->pp_spacebefore(), fmt, t->pp_linebreakbefore() > 0 || lineBreaks > 0);
         p4_writetoken(t, fmt);
-        if (t->pp_spaceafter > 0) p4_writespace(t->pp_spaceafter, fmt, false);
-        lineBreaks = t->pp_linebreakafter;
+        if (t->pp_spaceafter() > 0) p4_writespace(t->pp_spaceafter(), fmt, false);
+        lineBreaks = t->pp_linebreakafter();
         if (lineBreaks > 0) p4_writelinebreak(lineBreaks, fmt);
     };
 
@@ -1060,8 +1060,8 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             } else if (isBlankOrReturn(t)) {
                 if (t->NoFormat) p4_writetoken(t, fmt);
             } else if (t->IsComment()) {
-                if (t->pp_linebreakbefore > 0 && i != k && lineBreaks == 0)
-                    p4_writelinebreak(t->pp_linebreakbefore, fmt);
+                if (t->pp_linebreakbefore() > 0 && i != k && lineBreaks == 0)
+                    p4_writelinebreak(t->pp_linebreakbefore(), fmt);
                 writeWithLayout(t);
             } else if (t->TokenType == ttSemicolon) {
                 // A lone ";" ends its line, as the statements after it do.
@@ -1116,8 +1116,8 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             continue;
         }
         if (removeComment && isRemovableComment(t)) {
-            if (t->pp_linebreakafter > 0 && lineBreaks == 0) {
-                lineBreaks = t->pp_linebreakafter;
+            if (t->pp_linebreakafter() > 0 && lineBreaks == 0) {
+                lineBreaks = t->pp_linebreakafter();
                 p4_writelinebreak(lineBreaks, fmt);
             }
             continue;
@@ -1126,18 +1126,20 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         // against that statement: alone on its line it would stand apart at another indent.
         if (t->TokenType == ttSemicolon && t->TokenStatus == tsIgnoreByYacc) {
             TSourceToken* next = c->NextSolidToken(i, 1, true);
-            if (next != nullptr && next->LineNo == t->LineNo && next->pp_linebreakbefore > 0) {
-                t->pp_linebreakbefore = std::max(t->pp_linebreakbefore, next->pp_linebreakbefore);
-                t->pp_spacebefore = next->pp_spacebefore;
-                t->pp_spaceafter = t->pp_linebreakafter = 0;
-                next->pp_linebreakbefore = next->pp_spacebefore = 0;
+            if (next != nullptr && next->LineNo == t->LineNo && next->pp_linebreakbefore() > 0) {
+                t->setpp_linebreakbefore(std::max(t->pp_linebreakbefore(), next->pp_linebreakbefore()));
+                t->setpp_spacebefore(next->pp_spacebefore());
+                t->setpp_spaceafter(0);
+                t->storepp_linebreakafter(0);
+                next->setpp_linebreakbefore(0);
+                next->setpp_spacebefore(0);
             }
         }
-        if (t->pp_linebreakbefore > 0) {
+        if (t->pp_linebreakbefore() > 0) {
             if (lineBreaks == 0)
-                p4_writelinebreak(t->pp_linebreakbefore, fmt);
-            else if (t->IsComment() && t->pp_linebreakbefore > lineBreaks)
-                p4_writelinebreak(t->pp_linebreakbefore - lineBreaks, fmt);
+                p4_writelinebreak(t->pp_linebreakbefore(), fmt);
+            else if (t->IsComment() && t->pp_linebreakbefore() > lineBreaks)
+                p4_writelinebreak(t->pp_linebreakbefore() - lineBreaks, fmt);
         }
         writeWithLayout(t);
     }

@@ -66,7 +66,7 @@ bool isParenthesisLink(TKx_Node* n) {
 
 /// Whether what the parentheses enclose starts a line of its own, indented, after "(".
 bool startsInnerLine(const TKxCustomExpression* e) {
-    return e->LeftParenToken != nullptr && e->LeftParenToken->pp_linebreakafter > 0;
+    return e->LeftParenToken != nullptr && e->LeftParenToken->pp_linebreakafter() > 0;
 }
 
 }  // namespace
@@ -77,17 +77,17 @@ void TKxCustomExpression::p3_WSPadding_OperatorArithmetic(TSourceToken* op) {
     TSourceToken* prev = list != nullptr ? list->NextSolidToken(op->PosInList, -1, false) : nullptr;
     TSourceToken* next = list != nullptr ? list->NextSolidToken(op->PosInList, 1, false) : nullptr;
     const bool beginsLine =
-        op->pp_linebreakbefore > 0 || (prev != nullptr && prev->pp_linebreakafter > 0);
+        op->pp_linebreakbefore() > 0 || (prev != nullptr && prev->pp_linebreakafter() > 0);
     const int32_t w = gFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
     if (beginsLine) {
-        op->pp_spacebefore = 0;
-        op->pp_spaceafter = w;
+        op->setpp_spacebefore(0);
+        op->setpp_spaceafter(w);
         return;
     }
-    op->pp_spacebefore = w;
-    op->pp_spaceafter = w;
-    if (prev != nullptr) prev->pp_spaceafter = 0;
-    if (next != nullptr) next->pp_spacebefore = 0;
+    op->setpp_spacebefore(w);
+    op->setpp_spaceafter(w);
+    if (prev != nullptr) prev->setpp_spaceafter(0);
+    if (next != nullptr) next->setpp_spacebefore(0);
 }
 
 void TKxCustomExpression::p3_linebreak() {
@@ -131,10 +131,10 @@ void TKxCustomExpression::p3_space() {
     switch (ExprType) {
         case Expr_AND:
         case Expr_OR:
-            if (OperatorToken != nullptr) OperatorToken->pp_spaceafter = 1;
+            if (OperatorToken != nullptr) OperatorToken->setpp_spaceafter(1);
             return;
         case Expr_Unary:
-            if (OperatorToken != nullptr) OperatorToken->pp_spaceafter = 0;
+            if (OperatorToken != nullptr) OperatorToken->setpp_spaceafter(0);
             return;
         case Expr_Parenthesis: {
             const bool padded =
@@ -147,9 +147,9 @@ void TKxCustomExpression::p3_space() {
                 end = RightParenToken->Container->SolidTokenBefore(RightParenToken->PosInList);
             else if (lexpr != nullptr)
                 end = lexpr->GetEndToken();
-            if (end != nullptr) end->pp_spaceafter = 0;
+            if (end != nullptr) end->setpp_spaceafter(0);
             const int32_t blanks = padded && opt.WSPadding_ParenthesesInExpression ? 1 : 0;
-            if (LeftParenToken != nullptr) LeftParenToken->pp_spaceafter = blanks;
+            if (LeftParenToken != nullptr) LeftParenToken->setpp_spaceafter(blanks);
             if (RightParenToken != nullptr)
                 RightParenToken->Setpp_spacebefore_afterprevtoken(blanks);
             if (opt.expr_remove_redundant_brackets && asExpr(lexpr) != nullptr) {
@@ -171,11 +171,11 @@ void TKxCustomExpression::p3_space() {
     }
     // Forms!Main!Id: the member operator of Access binds like a dot, without blanks.
     if (OperatorToken != nullptr && OperatorToken->AsText == u"!") {
-        OperatorToken->pp_spacebefore = 0;
-        OperatorToken->pp_spaceafter = 0;
+        OperatorToken->setpp_spacebefore(0);
+        OperatorToken->setpp_spaceafter(0);
         if (TSourceTokenList* list = OperatorToken->Container)
             if (TSourceToken* prev = list->NextSolidToken(OperatorToken->PosInList, -1, false))
-                prev->pp_spaceafter = 0;
+                prev->setpp_spaceafter(0);
         return;
     }
     if (OperatorToken != nullptr) {
@@ -196,7 +196,7 @@ void TKxCustomExpression::p3_space() {
     }
     if (ExprType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
         QuantifierToken != nullptr)
-        QuantifierToken->pp_spaceafter = 1;
+        QuantifierToken->setpp_spaceafter(1);
 }
 
 void TKxCustomExpression::p3_subnode() { subnodeOwn(true); }
@@ -461,9 +461,9 @@ void TKxCustomExpression::p3_indentAndOrUnderWhere(int32_t n) {
     for (int i = start->PosInList + 1; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
-        const bool beginsLine = prev->pp_linebreakafter > 0 || t->pp_linebreakbefore > 0;
-        if (beginsLine && t->pp_spacebefore < least) {
-            least = t->pp_spacebefore;
+        const bool beginsLine = prev->pp_linebreakafter() > 0 || t->pp_linebreakbefore() > 0;
+        if (beginsLine && t->pp_spacebefore() < least) {
+            least = t->pp_spacebefore();
             anchor = t;
         }
         prev = t;
@@ -476,9 +476,9 @@ void TKxCustomExpression::p3_indentAndOrUnderWhere(int32_t n) {
     for (int i = start->PosInList + 1; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankOrReturn(t)) continue;
-        const bool beginsLine = prev->pp_linebreakafter > 0 || t->pp_linebreakbefore > 0;
+        const bool beginsLine = prev->pp_linebreakafter() > 0 || t->pp_linebreakbefore() > 0;
         if (i >= anchor->PosInList && beginsLine)
-            t->pp_spacebefore = std::max(0, t->pp_spacebefore - n);
+            t->setpp_spacebefore(std::max(0, t->pp_spacebefore() - n));
         prev = t;
     }
 
@@ -492,10 +492,10 @@ void TKxCustomExpression::p3_indentAndOrUnderWhere(int32_t n) {
         });
         for (TKx_Node* node : nodes) {
             TSourceToken* op = asExpr(node)->OperatorToken;
-            if (op->pp_linebreakbefore <= 0) continue;
+            if (op->pp_linebreakbefore() <= 0) continue;
             const int32_t d = op->TokenCode == kTokenCodeOr ? 4 : 3;
-            op->pp_spaceafter += d;
-            op->pp_spacebefore -= d;
+            op->setpp_spaceafter(op->pp_spaceafter() + d);
+            op->setpp_spacebefore(op->pp_spacebefore() - d);
         }
     }
 }
@@ -536,13 +536,13 @@ void TKxCustomExpression::p3_alignExprAfterAndOr(TKxOwnerLocation location) {
             if (e == nullptr) continue;
             const int32_t diff = widest - e->lexpr->PPLength();
             if (diff > 0) {
-                if (TSourceToken* end = e->lexpr->GetEndToken()) end->pp_spaceafter += diff;
+                if (TSourceToken* end = e->lexpr->GetEndToken()) end->setpp_spaceafter(end->pp_spaceafter() + diff);
                 if (e->rexpr != nullptr)
                     e->rexpr->p3_adjustOffsetbypos(false, 0, diff, true, nullptr);
             }
             if (i == 0 && firstMoves) {
                 // The first condition follows WHERE / ON, four columns right of the AND lines.
-                if (TSourceToken* s = e->lexpr->GetStartToken()) s->pp_spacebefore += 4;
+                if (TSourceToken* s = e->lexpr->GetStartToken()) s->setpp_spacebefore(s->pp_spacebefore() + 4);
                 if (e->rexpr != nullptr) e->rexpr->p3_adjustOffsetbypos(false, 0, 4, true, nullptr);
             }
         }

@@ -146,12 +146,12 @@ void TKxCaseExpression::p3_linebreak() {
             TSourceToken* start = branch != nullptr ? branch->GetStartToken() : nullptr;
             if (start == nullptr) continue;
             start->setpp_linebreakbefore(1);
-            start->pp_spacebefore = opt.Indent_CaseFromSwitch;
+            start->setpp_spacebefore(opt.Indent_CaseFromSwitch);
         }
     }
     if (TSourceToken* e = elseToken()) {
         e->setpp_linebreakbefore(1);
-        e->pp_spacebefore = opt.CaseWhenInSamelineAsCase ? 0 : opt.Indent_CaseFromSwitch;
+        e->setpp_spacebefore(opt.CaseWhenInSamelineAsCase ? 0 : opt.Indent_CaseFromSwitch);
     }
     if (TSourceToken* end = rawToken(this, 1)) end->setpp_linebreakbefore(1);
 }
@@ -225,7 +225,7 @@ void TKxCaseWhen::p3_linebreak() {
     if (WhenExpr == nullptr || ThenExpr == nullptr || opt.CaseWhenThenInSameLine) return;
     if (TSourceToken* then = rawToken(this, 1)) {
         then->setpp_linebreakbefore(1);
-        then->pp_spacebefore = opt.Indent_CaseFromSwitch + opt.Indent_Case_Then;
+        then->setpp_spacebefore(opt.Indent_CaseFromSwitch + opt.Indent_Case_Then);
     }
 }
 

@@ -440,14 +440,14 @@ void TKx_FuncCall::p3_linebreak() {
 
 void TKx_FuncCall::p3_space() {
     const int32_t padding = gFmtOpt->WSPadding_ParenthesesInFunctionCall ? 1 : 0;
-    if (LeftParen != nullptr) LeftParen->pp_spaceafter = padding;
+    if (LeftParen != nullptr) LeftParen->setpp_spaceafter(padding);
     if (RightParen == nullptr) return;
     // The solid token before ")" in the script's list: fn( a ) or fn(a).
     if (RightParen->Container != nullptr && RightParen->PosInList > 0) {
         TSourceToken* before = RightParen->Container->SolidTokenBefore(RightParen->PosInList);
-        if (before != nullptr) before->pp_spaceafter = padding;
+        if (before != nullptr) before->setpp_spaceafter(padding);
     }
-    RightParen->pp_spacebefore = 0;
+    RightParen->setpp_spacebefore(0);
 }
 
 void TKx_FuncCall::p3_align() {
@@ -463,8 +463,8 @@ void TKx_FuncCall::p3_align() {
     for (int i = 0; i + 1 < Args->Count(); ++i) {
         TSourceToken* sep = separatorBefore(Args->GetItems(i + 1));
         if (sep == nullptr) continue;
-        sep->pp_spacebefore -= 1;
-        if (sep->pp_spaceafter == 1) sep->pp_spacebefore -= 1;
+        sep->setpp_spacebefore(sep->pp_spacebefore() - 1);
+        if (sep->pp_spaceafter() == 1) sep->setpp_spacebefore(sep->pp_spacebefore() - 1);
     }
 }
 
@@ -665,8 +665,8 @@ void TKx_AnalyticFunction::p3_linebreak() {
          {PartitionToken, OrderByNode != nullptr ? rawToken(OrderByNode, 0)
                                                  : static_cast<TSourceToken*>(nullptr)}) {
         if (t == nullptr) continue;
-        t->pp_linebreakbefore = 1;
-        t->pp_spacebefore = indent;
+        t->setpp_linebreakbefore(1);
+        t->setpp_spacebefore(indent);
     }
 }
 

@@ -285,7 +285,7 @@ void TKx_MssqlPivotTable::p3_subnode() {
     if (Clause == nullptr || Clause->PivotValues == nullptr || Clause->ValuesLeftParen == nullptr)
         return;
     const int32_t p = p3_TokenOffset(Clause->ValuesLeftParen, true);
-    const int32_t s = Clause->ValuesLeftParen->pp_spaceafter;
+    const int32_t s = Clause->ValuesLeftParen->pp_spaceafter();
     Clause->PivotValues->ppv3(this, false, 0, p + s + 1, nullptr, elUnknown);
 }
 

@@ -263,7 +263,7 @@ void TKx_TableValueConstructor::p3_subnode() {
         if (row == nullptr) continue;
         TSourceToken* open = row->OpenParen;
         const int32_t shift =
-            open != nullptr ? column + static_cast<int32_t>(open->AsText.size()) + open->pp_spaceafter
+            open != nullptr ? column + static_cast<int32_t>(open->AsText.size()) + open->pp_spaceafter()
                             : 0;
         row->ppv3(this, false, 0, shift, nullptr, elTableValueConstructor);
     }

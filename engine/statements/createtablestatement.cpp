@@ -465,10 +465,10 @@ void TCreateTableSqlStatement::p3_alignsubnode() {
         TSourceToken* type =
             field->DataType() != nullptr ? field->DataType()->GetStartToken() : nullptr;
         if (name == nullptr || type == nullptr) continue;
-        const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
+        const int32_t gap = type->pp_spacebefore() + name->pp_spaceafter();
         type->setpp_spacebefore(1);
         name->setpp_spaceafter(0);
-        name->setpp_spacebefore(name->pp_spacebefore + gap - 1);
+        name->setpp_spacebefore(name->pp_spacebefore() + gap - 1);
     }
 }
 

@@ -35,7 +35,7 @@ constexpr int32_t kCodeInto = 332;
 void ownLine(TSourceToken* token) {
     if (token == nullptr) return;
     breakBefore(token);
-    if (token->pp_linebreakafter < 1) token->setpp_linebreakafter(1);
+    if (token->pp_linebreakafter() < 1) token->setpp_linebreakafter(1);
 }
 
 /// Whether a comment follows the token before any other token.

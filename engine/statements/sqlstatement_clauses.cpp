@@ -639,7 +639,7 @@ void TKxCTE::p3_subnode() {
         sep->setpp_linebreakbefore(1);
         sep->setpp_linebreakafter(0);
         sep->setpp_spaceafter(comma == lfBeforeComma ? 0 : 1);
-        const int before = (start != nullptr ? start->pp_spacebefore : 0) -
+        const int before = (start != nullptr ? start->pp_spacebefore() : 0) -
                            (comma == lfBeforeComma ? 1 : 2);
         sep->setpp_spacebefore(before < 0 ? 0 : before);
         if (start != nullptr) {

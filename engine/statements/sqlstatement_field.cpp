@@ -34,18 +34,18 @@ public:
 
     int32_t offset(const TSourceToken* token) {
         if (token == nullptr) return 0;
-        if (token->pp_linebreakbefore > 0 || token->Container != list_ || token->PosInList < 0 ||
+        if (token->pp_linebreakbefore() > 0 || token->Container != list_ || token->PosInList < 0 ||
             token->PosInList > list_->Count())
-            return token->pp_spacebefore;
+            return token->pp_spacebefore();
         const int pos = token->PosInList;
         int32_t sum = 0;
         for (int i = pos - 1; i >= 0 && i >= stopAt_; --i) {
             const TSourceToken* t = list_->GetItem(i);
             const bool reachedLast = i == lastPos_;
             if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
-            if (t->pp_linebreakafter > 0) break;
+            if (t->pp_linebreakafter() > 0) break;
             sum += t->GetP3_tokenlength();
-            if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) break;
+            if (t->pp_linebreakbefore() > 0 || t->GetAsTextIsMultiLine() > 0) break;
             if (reachedLast) {
                 // The walk from here on is the one made for that token.
                 sum += lastSum_;
@@ -54,7 +54,7 @@ public:
         }
         lastPos_ = pos;
         lastSum_ = sum;
-        return token->pp_spacebefore + sum;
+        return token->pp_spacebefore() + sum;
     }
 
 private:
@@ -688,7 +688,7 @@ void keepCommentWithItem(TKxField* item, TSourceToken* separator, TLinefeedsComm
     if (!lineComment && !blockComment) return;
     TSourceToken* end = item->GetEndToken();
     if (end == nullptr || end->NoFormat || !onlyBlanksBetween(end, separator)) return;
-    if (lineComment && separator->pp_linebreakbefore <= 0) return;
+    if (lineComment && separator->pp_linebreakbefore() <= 0) return;
     // The item's last token is spelled now, as the writer would spell it (letter case, brackets
     // under encloseIdentifierWithBrackets), and keeps that spelling: the comment after it keeps
     // its text as written.
@@ -699,10 +699,10 @@ void keepCommentWithItem(TKxField* item, TSourceToken* separator, TLinefeedsComm
     end->AsText += u" " + comment->AsText;
     comment->AsText.clear();
     comment->TokenType = ttWhiteSpace;
-    comment->pp_linebreakbefore = 0;
-    comment->pp_linebreakafter = 0;
+    comment->setpp_linebreakbefore(0);
+    comment->storepp_linebreakafter(0);
     // The comma is followed by its item now, as any other:  ,b  or  , b
-    separator->pp_spaceafter = comma == lfbeforeCommaWithSpace ? 1 : 0;
+    separator->setpp_spaceafter(comma == lfbeforeCommaWithSpace ? 1 : 0);
     gFmtOpt->recordRewrite("keepCommentAfterColumn", separator->LineNo, separator->ColumnNo);
 }
 
@@ -715,8 +715,8 @@ void TKxFieldList::p3_align() {
     for (int i = 1; i < Count(); ++i) {
         TSourceToken* sep = Items_[static_cast<std::size_t>(i)]->SeparatorToken;
         if (sep == nullptr) continue;
-        int before = sep->pp_spacebefore - 1;
-        if (sep->pp_spaceafter == 1) --before;
+        int before = sep->pp_spacebefore() - 1;
+        if (sep->pp_spaceafter() == 1) --before;
         sep->setpp_spacebefore(before < 0 ? 0 : before);
         if (gFmtOpt->keepCommentAfterColumn)
             keepCommentWithItem(Items_[static_cast<std::size_t>(i) - 1], sep, comma);

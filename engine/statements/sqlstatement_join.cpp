@@ -370,8 +370,8 @@ void TKxJoinItem::p3_space() {
         case sjtleft: a = 7, b = 2; break;
         default: break;
     }
-    on->setpp_spacebefore(on->pp_spacebefore - a);
-    on->setpp_spaceafter(a + on->pp_spaceafter - b);
+    on->setpp_spacebefore(on->pp_spacebefore() - a);
+    on->setpp_spaceafter(a + on->pp_spaceafter() - b);
 }
 
 void TKxJoinItem::p3_subnode() {
@@ -530,8 +530,8 @@ void TKxJoinList::p3_align() {
     for (int i = 1; i < Count(); ++i) {
         TSourceToken* sep = Items_[static_cast<std::size_t>(i)]->SeparatorToken;
         if (sep == nullptr) continue;
-        int before = sep->pp_spacebefore - 1;
-        if (sep->pp_spaceafter == 1) --before;
+        int before = sep->pp_spacebefore() - 1;
+        if (sep->pp_spaceafter() == 1) --before;
         sep->setpp_spacebefore(before < 0 ? 0 : before);
     }
 }

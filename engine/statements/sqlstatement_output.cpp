@@ -50,11 +50,11 @@ void TCustomSqlStatement::p3_outputsql(TOutputFmt fmt, bool isFirst, bool isLast
     const bool removeComment = gFmtOpt->remove_comment;
     int lineBreaks = 0;  // line breaks written right after the last token
     const auto writeWithLayout = [&](TSourceToken* t) {
-        if (t->pp_spacebefore > 0)
-            p3_writespace(t->pp_spacebefore, fmt, t->pp_linebreakbefore > 0 || lineBreaks > 0);
+        if (t->pp_spacebefore() > 0)
+            p3_writespace(t->pp_spacebefore(), fmt, t->pp_linebreakbefore() > 0 || lineBreaks > 0);
         p3_writetoken(t, fmt);
-        if (t->pp_spaceafter > 0) p3_writespace(t->pp_spaceafter, fmt, false);
-        lineBreaks = t->pp_linebreakafter;
+        if (t->pp_spaceafter() > 0) p3_writespace(t->pp_spaceafter(), fmt, false);
+        lineBreaks = t->pp_linebreakafter();
         if (lineBreaks > 0) p3_writelinebreak(lineBreaks, fmt);
     };
 
@@ -70,8 +70,8 @@ void TCustomSqlStatement::p3_outputsql(TOutputFmt fmt, bool isFirst, bool isLast
             if (verbatim) {
                 p3_writetoken(t, fmt);
             } else if (t->IsComment()) {
-                if (t->pp_linebreakbefore > 0 && i != from && lineBreaks == 0)
-                    p3_writelinebreak(t->pp_linebreakbefore, fmt);
+                if (t->pp_linebreakbefore() > 0 && i != from && lineBreaks == 0)
+                    p3_writelinebreak(t->pp_linebreakbefore(), fmt);
                 writeWithLayout(t);
             }
         }
@@ -103,17 +103,17 @@ void TCustomSqlStatement::p3_outputsql(TOutputFmt fmt, bool isFirst, bool isLast
             continue;
         }
         if (removeComment && isRemovableComment(t)) {
-            if (t->pp_linebreakafter > 0 && lineBreaks == 0) {
-                lineBreaks = t->pp_linebreakafter;
+            if (t->pp_linebreakafter() > 0 && lineBreaks == 0) {
+                lineBreaks = t->pp_linebreakafter();
                 p3_writelinebreak(lineBreaks, fmt);
             }
             continue;
         }
-        if (t->pp_linebreakbefore > 0) {
+        if (t->pp_linebreakbefore() > 0) {
             if (lineBreaks == 0)
-                p3_writelinebreak(t->pp_linebreakbefore, fmt);
-            else if (t->IsComment() && t->pp_linebreakbefore > lineBreaks)
-                p3_writelinebreak(t->pp_linebreakbefore - lineBreaks, fmt);
+                p3_writelinebreak(t->pp_linebreakbefore(), fmt);
+            else if (t->IsComment() && t->pp_linebreakbefore() > lineBreaks)
+                p3_writelinebreak(t->pp_linebreakbefore() - lineBreaks, fmt);
         }
         writeWithLayout(t);
     }

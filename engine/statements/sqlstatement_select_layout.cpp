@@ -51,7 +51,7 @@ int TSelectSqlStatement::queryColumn(bool outer) {
     if (count == 0) return 0;
     TSourceToken* paren = openParen(count - 1);
     if (paren == nullptr) return 0;
-    return p3_TokenOffset(paren, true) + paren->pp_spaceafter + 1;
+    return p3_TokenOffset(paren, true) + paren->pp_spaceafter() + 1;
 }
 
 void TSelectSqlStatement::p3_preprocess() {
@@ -118,7 +118,7 @@ void TSelectSqlStatement::linebreakPlain() {
             if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
             if (t->TokenType == ttSlashStarComment) {
                 t->setpp_linebreakafter(0);
-                if (t->pp_spaceafter == 0) t->setpp_spaceafter(1);
+                if (t->pp_spaceafter() == 0) t->setpp_spaceafter(1);
             }
             break;
         }
@@ -178,7 +178,7 @@ void TSelectSqlStatement::p3_align() {
                 const int count = item->RawTokens ? item->RawTokens->Count() : 0;
                 if (count == 0) continue;
                 TSourceToken* last = item->RawTokens->GetItem(count - 1);
-                last->setpp_spaceafter(last->pp_spaceafter + width - item->lengthOfJoinKeyword());
+                last->setpp_spaceafter(last->pp_spaceafter() + width - item->lengthOfJoinKeyword());
             }
         }
     }
@@ -288,8 +288,8 @@ void TSelectSqlStatement::subnodePlain() {
                     if (start == nullptr) continue;
                     const int amount =
                         gFmtOpt->Select_keywords_align == aloLeft
-                            ? start->pp_spacebefore - column
-                            : start->pp_spacebefore - (from != nullptr ? from->pp_spacebefore : 0) +
+                            ? start->pp_spacebefore() - column
+                            : start->pp_spacebefore() - (from != nullptr ? from->pp_spacebefore() : 0) +
                                   item->lengthOfJoinKeyword() - 4;
                     p3_adjustOffsetWithStartEndToken(start, item->GetEndToken(), false, amount,
                                                      amount, false);

@@ -106,7 +106,7 @@ void blankLinesBetween(TKxStatementList* statements) {
         TCustomSqlStatement* s = statements->GetStatement(i);
         if (s == nullptr) continue;
         TSourceToken* end = s->GetEndToken();
-        if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
+        if (end != nullptr && end->pp_linebreakafter() == 0) end->setpp_linebreakafter(2);
     }
 }
 

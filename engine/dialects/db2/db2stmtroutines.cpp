@@ -117,8 +117,8 @@ void paramLeadingCommas(TKx_List* params) {
         TSourceToken* comma = p != nullptr ? p->SeparatorToken : nullptr;
         if (comma == nullptr) continue;
         int32_t by = 1;
-        if (comma->pp_spaceafter == 1) ++by;
-        comma->pp_spacebefore -= by;
+        if (comma->pp_spaceafter() == 1) ++by;
+        comma->setpp_spacebefore(comma->pp_spacebefore() - by);
     }
 }
 
@@ -287,7 +287,7 @@ void TDb2CreateProcedure::p3_subnode() {
         s->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
         if (i + 1 < n && RunInsertBlankLineInBatchSqls()) {
             TSourceToken* end = s->GetEndToken();
-            if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
+            if (end != nullptr && end->pp_linebreakafter() == 0) end->setpp_linebreakafter(2);
         }
     }
     TSourceToken* start = body->LabelToken != nullptr ? body->LabelToken : body->BeginToken;

@@ -306,7 +306,7 @@ void TMssqlOpenXml::p3_linebreak() {
     // counted, it moved the stacked items right on every run.
     TSourceToken* paren = WithToken->NextSolidToken(1, false);
     if (!items.empty() && paren != nullptr && paren->TokenType == ttOpenBracket)
-        paren->pp_spaceafter = 0;
+        paren->setpp_spaceafter(0);
     for (size_t i = 1; i < items.size(); ++i)
         p3_formatlfcomma(items[i]->SeparatorToken, RunFieldListStyle(),
                          gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
@@ -336,10 +336,10 @@ void TMssqlOpenXml::p3_alignsubnode() {
         TSourceToken* type = item->DataType != nullptr ? item->DataType->GetStartToken() : nullptr;
         TSourceToken* name = item->ColumnName;
         if (type == nullptr || name == nullptr) continue;
-        const int32_t padding = type->pp_spacebefore + name->pp_spaceafter;
-        type->pp_spacebefore = 1;
-        name->pp_spaceafter = 0;
-        name->pp_spacebefore += padding - 1;
+        const int32_t padding = type->pp_spacebefore() + name->pp_spaceafter();
+        type->setpp_spacebefore(1);
+        name->setpp_spaceafter(0);
+        name->setpp_spacebefore(name->pp_spacebefore() + (padding - 1));
     }
 }
 

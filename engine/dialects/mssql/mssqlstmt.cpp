@@ -626,7 +626,7 @@ void TMssqlStatement::bodyLineBreaks(const std::vector<TCustomSqlStatement*>& bo
         TCustomSqlStatement* s = body[i];
         if (i + 1 < body.size() && RunInsertBlankLineInBatchSqls()) {
             TSourceToken* end = s->GetEndToken();
-            if (end != nullptr && end->pp_linebreakafter == 0) {
+            if (end != nullptr && end->pp_linebreakafter() == 0) {
                 end->setpp_linebreakafter(2);
                 // A comment after the end on its line keeps that empty line on a second run.
                 end->setpp_allowToKeepEmptyLines(true);
@@ -636,7 +636,7 @@ void TMssqlStatement::bodyLineBreaks(const std::vector<TCustomSqlStatement*>& bo
         const std::string_view name = s->ClassName();
         if (name == "TMssqlSet" || name == "TMssqlDeclare") {
             if (runPrevious != nullptr && runPrevious->SqlStatementType == s->SqlStatementType) {
-                if (TSourceToken* end = runPrevious->GetEndToken()) end->pp_linebreakafter = 1;
+                if (TSourceToken* end = runPrevious->GetEndToken()) end->storepp_linebreakafter(1);
             }
             runPrevious = s;
         } else {

@@ -563,8 +563,8 @@ void TMssqlExecute::p3_align() {
         TSourceToken* comma = arguments[i]->SeparatorToken;
         if (comma == nullptr) continue;
         // Below 0 until the argument lines are moved to their column in p3_subnode.
-        comma->pp_spacebefore -= 1;
-        if (comma->pp_spaceafter == 1) comma->pp_spacebefore -= 1;
+        comma->setpp_spacebefore(comma->pp_spacebefore() - 1);
+        if (comma->pp_spaceafter() == 1) comma->setpp_spacebefore(comma->pp_spacebefore() - 1);
     }
 }
 

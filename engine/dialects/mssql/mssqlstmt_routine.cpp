@@ -430,10 +430,10 @@ void TMssqlDeclare::p3_alignsubnode() {
         if (target == nullptr && var->VarKind != dvtTable && var->DataType != nullptr)
             target = var->DataType->GetStartToken();
         if (target == nullptr) continue;
-        const int32_t w = var->VarName->pp_spaceafter + target->pp_spacebefore;
-        target->pp_spacebefore = 1;
-        var->VarName->pp_spaceafter = 0;
-        var->VarName->pp_spacebefore += w - 1;
+        const int32_t w = var->VarName->pp_spaceafter() + target->pp_spacebefore();
+        target->setpp_spacebefore(1);
+        var->VarName->setpp_spaceafter(0);
+        var->VarName->setpp_spacebefore(var->VarName->pp_spacebefore() + (w - 1));
     }
 }
 
@@ -526,10 +526,10 @@ void TMssqlRoutine::pullLeadingCommas(TKx_List* parameters) {
     for (int i = 1; i < parameters->Count(); ++i) {
         TKx_Node* param = nodeAt(parameters, i);
         TSourceToken* comma = param != nullptr ? param->SeparatorToken : nullptr;
-        if (comma == nullptr || comma->pp_linebreakbefore == 0) continue;
+        if (comma == nullptr || comma->pp_linebreakbefore() == 0) continue;
         int32_t by = 1;
-        if (comma->pp_spaceafter == 1) ++by;
-        comma->pp_spacebefore = std::max(0, comma->pp_spacebefore - by);
+        if (comma->pp_spaceafter() == 1) ++by;
+        comma->setpp_spacebefore(std::max(0, comma->pp_spacebefore() - by));
     }
 }
 

@@ -296,8 +296,8 @@ void blankAfterCommas(TKx_List* list) {
         TSourceToken* comma = nullptr;
         if (auto* node = dynamic_cast<TKx_Node*>(item)) comma = node->SeparatorToken;
         if (auto* token = dynamic_cast<TSourceToken*>(item)) comma = token->GetSeparatorToken();
-        if (comma != nullptr && comma->pp_linebreakafter == 0 && comma->pp_spaceafter == 0)
-            comma->pp_spaceafter = 1;
+        if (comma != nullptr && comma->pp_linebreakafter() == 0 && comma->pp_spaceafter() == 0)
+            comma->setpp_spaceafter(1);
     }
 }
 

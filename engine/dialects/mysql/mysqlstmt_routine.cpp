@@ -189,8 +189,8 @@ void TMySQLRoutineStmt::paramLeadingCommas(TKx_List* params) {
         TSourceToken* comma = p != nullptr ? p->SeparatorToken : nullptr;
         if (comma == nullptr) continue;
         int32_t by = 1;
-        if (comma->pp_spaceafter == 1) ++by;
-        comma->pp_spacebefore = std::max(0, comma->pp_spacebefore - by);
+        if (comma->pp_spaceafter() == 1) ++by;
+        comma->setpp_spacebefore(std::max(0, comma->pp_spacebefore() - by));
     }
 }
 
@@ -249,7 +249,7 @@ void TMySQLRoutineStmt::layoutBody(bool blankLines) {
         LayoutNested(s);
         if (!blankLines || i + 1 >= n || !RunInsertBlankLineInBatchSqls()) continue;
         TSourceToken* end = s->GetEndToken();
-        if (end != nullptr && end->pp_linebreakafter == 0) {
+        if (end != nullptr && end->pp_linebreakafter() == 0) {
             end->setpp_linebreakafter(2);
             // A comment after the end on its line keeps that empty line on a second run.
             end->setpp_allowToKeepEmptyLines(true);

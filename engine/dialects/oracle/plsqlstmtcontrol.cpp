@@ -308,7 +308,7 @@ void TKxPlsql_CaseExpr::Iterate(TKxVisitorAbs* visitor) {
 void TKxPlsql_CaseExpr::p3_linebreak() {
     if (ElseClause != nullptr && ElseClause->Token1 != nullptr) {
         breakBefore(ElseClause->Token1);
-        ElseClause->Token1->pp_spacebefore = gFmtOpt->Indent_CaseFromSwitch;
+        ElseClause->Token1->setpp_spacebefore(gFmtOpt->Indent_CaseFromSwitch);
     }
     breakBefore(rawAt(this, 1));
 }

@@ -51,7 +51,7 @@ void blankLinesAfterItems(TKxStatementList* items) {
         if (s == nullptr) continue;
         LastTokenVisitor visitor;
         s->Iterate(&visitor);
-        if (visitor.last != nullptr && visitor.last->pp_linebreakafter == 0)
+        if (visitor.last != nullptr && visitor.last->pp_linebreakafter() == 0)
             visitor.last->setpp_linebreakafter(2);
     }
 }

@@ -94,8 +94,8 @@ void layoutHeadingBreaks(TKx_Node* stmt, TKx_DummyNode* parens, TKx_List* params
             stmt->p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
                                    opt.Parameters_LinefeedsComma_option, 0, 0);
             // Kept on one line, the parameters stand one blank apart: (a NUMBER, b DATE)
-            if (p->SeparatorToken->pp_linebreakafter == 0 &&
-                p->SeparatorToken->pp_linebreakbefore == 0)
+            if (p->SeparatorToken->pp_linebreakafter() == 0 &&
+                p->SeparatorToken->pp_linebreakbefore() == 0)
                 p->SeparatorToken->setpp_spaceafter(1);
         }
         if (TSourceToken* close = rawAt(parens, 1)) {

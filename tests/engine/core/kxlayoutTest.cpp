@@ -43,8 +43,8 @@ TEST_F(KxLayout, RootAndChildDepthAndLocations) {
 TEST_F(KxLayout, OffsetsComeFromAttributes) {
     Script s(u"select abc, d\r\nfrom t");
     blanksFromInput(s.list);
-    s.find(u"from")->pp_linebreakbefore = 1;
-    s.find(u"from")->pp_spacebefore = 2;
+    s.find(u"from")->setpp_linebreakbefore(1);
+    s.find(u"from")->setpp_spacebefore(2);
     PartsNode node;
     node.add(s.find(u"abc"))
         .add(s.find(u","))
@@ -59,7 +59,7 @@ TEST_F(KxLayout, OffsetsComeFromAttributes) {
     EXPECT_EQ(node.p3_TokenOffset(s.find(u"from"), false), 2);
     EXPECT_EQ(node.p3_TokenOffset(s.find(u"t"), false), 7);
     // A break requested after a token ends the walk before it.
-    s.find(u",")->pp_linebreakafter = 1;
+    s.find(u",")->storepp_linebreakafter(1);
     EXPECT_EQ(node.p3_TokenOffset(s.find(u"d"), false), 0);
     EXPECT_EQ(node.p3_TokenOffset(nullptr, false), 0);
     EXPECT_EQ(node.p3_h_len(s.find(u"abc"), s.find(u"abc")), 0);
@@ -72,10 +72,10 @@ TEST_F(KxLayout, ShiftMovesEveryLineStartingInTheRange) {
     //   c
     // d
     Script s(u"a, b, c d");
-    s.find(u",")->pp_linebreakafter = 1;  // b starts a line through the break after ","
-    s.find(u"c")->pp_linebreakbefore = 1;
-    s.find(u"c")->pp_spacebefore = 2;
-    s.find(u"d")->pp_linebreakbefore = 1;
+    s.find(u",")->storepp_linebreakafter(1);  // b starts a line through the break after ","
+    s.find(u"c")->setpp_linebreakbefore(1);
+    s.find(u"c")->setpp_spacebefore(2);
+    s.find(u"d")->setpp_linebreakbefore(1);
     PartsNode node;
     node.add(s.find(u"a"))
         .add(s.find(u","))
@@ -83,42 +83,42 @@ TEST_F(KxLayout, ShiftMovesEveryLineStartingInTheRange) {
         .add(s.find(u",", 3))
         .add(s.find(u"c"));
     node.p3_adjustOffsetbypos(false, 0, 7, true, &node);
-    EXPECT_EQ(s.find(u"a")->pp_spacebefore, 0);  // does not start a line: not moved
-    EXPECT_EQ(s.find(u"b")->pp_spacebefore, 7);
-    EXPECT_EQ(s.find(u"c")->pp_spacebefore, 9);
-    EXPECT_EQ(s.find(u"d")->pp_spacebefore, 0);
+    EXPECT_EQ(s.find(u"a")->pp_spacebefore(), 0);  // does not start a line: not moved
+    EXPECT_EQ(s.find(u"b")->pp_spacebefore(), 7);
+    EXPECT_EQ(s.find(u"c")->pp_spacebefore(), 9);
+    EXPECT_EQ(s.find(u"d")->pp_spacebefore(), 0);
     EXPECT_EQ(s.find(u"b")->OwnerNode, &node);
     EXPECT_EQ(s.find(u"d")->OwnerNode, nullptr);
 
     // Moving left never goes below 0; a forced break gives the start its own line.
     node.p3_adjustOffsetbypos(true, 3, 0, false, &node);
-    EXPECT_EQ(s.find(u"a")->pp_linebreakbefore, 1);
-    EXPECT_EQ(s.find(u"a")->pp_spacebefore, 0);
-    EXPECT_EQ(s.find(u"b")->pp_spacebefore, 4);
-    EXPECT_EQ(s.find(u"c")->pp_spacebefore, 6);
+    EXPECT_EQ(s.find(u"a")->pp_linebreakbefore(), 1);
+    EXPECT_EQ(s.find(u"a")->pp_spacebefore(), 0);
+    EXPECT_EQ(s.find(u"b")->pp_spacebefore(), 4);
+    EXPECT_EQ(s.find(u"c")->pp_spacebefore(), 6);
 }
 
 TEST_F(KxLayout, ShiftCountsTheStartTokensBreakAfter) {
     // The start token's own request for a break after it opens a line inside the range.
     Script s(u"begin x end");
-    s.find(u"begin")->pp_linebreakafter = 1;
-    s.find(u"end")->pp_linebreakbefore = 1;
+    s.find(u"begin")->storepp_linebreakafter(1);
+    s.find(u"end")->setpp_linebreakbefore(1);
     PartsNode node;
     node.add(s.find(u"begin")).add(s.find(u"x")).add(s.find(u"end"));
     node.p3_adjustOffsetbypos(false, 0, 4, true, &node);
-    EXPECT_EQ(s.find(u"x")->pp_spacebefore, 4);
-    EXPECT_EQ(s.find(u"end")->pp_spacebefore, 4);
+    EXPECT_EQ(s.find(u"x")->pp_spacebefore(), 4);
+    EXPECT_EQ(s.find(u"end")->pp_spacebefore(), 4);
 }
 
 TEST_F(KxLayout, ShiftByAnchorToken) {
     // "x = (a" with a below: the node (a ...) starts at the column counted back to the anchor.
     Script s(u"x = a b");
     blanksFromInput(s.list);
-    s.find(u"b")->pp_linebreakbefore = 1;
+    s.find(u"b")->setpp_linebreakbefore(1);
     PartsNode node;
     node.add(s.find(u"a")).add(s.find(u"b"));
     node.p3_adjustOffsetbytoken(false, 0, s.find(u"="), true, &node);
-    EXPECT_EQ(s.find(u"b")->pp_spacebefore, 2);  // "= " counted, "x " not
+    EXPECT_EQ(s.find(u"b")->pp_spacebefore(), 2);  // "= " counted, "x " not
 }
 
 TEST_F(KxLayout, NestedShiftsMoveWhatWalkingMoves) {
@@ -181,9 +181,9 @@ TEST_F(KxLayout, NestedShiftsMoveWhatWalkingMoves) {
             auto s = std::make_unique<Script>(u"p a1 q b1 r c1 x /*k*/ y c2 s b2 t a2 u");
             for (const Attr& a : c.attrs) {
                 TSourceToken* t = s->find(a.text);
-                t->pp_linebreakbefore = a.breakBefore;
-                t->pp_linebreakafter = a.breakAfter;
-                t->pp_spacebefore = a.spaceBefore;
+                t->setpp_linebreakbefore(a.breakBefore);
+                t->storepp_linebreakafter(a.breakAfter);
+                t->setpp_spacebefore(a.spaceBefore);
             }
             std::vector<std::unique_ptr<TKx_Node>> nodes;
             std::optional<TKxNestedShifts> scope;
@@ -226,15 +226,15 @@ TEST_F(KxLayout, SeparatorPlacement) {
         SCOPED_TRACE(c.id);
         Script s(u"a,b");
         TSourceToken* comma = s.find(u",");
-        comma->pp_linebreakbefore = 2;
-        comma->pp_spacebefore = 3;
-        comma->pp_spaceafter = 5;
+        comma->setpp_linebreakbefore(2);
+        comma->setpp_spacebefore(3);
+        comma->setpp_spaceafter(5);
         TKx_Node node;
         node.p3_formatlfcomma(comma, c.style, c.comma, 4, 0);
-        EXPECT_EQ(comma->pp_linebreakbefore, c.breakBefore);
-        EXPECT_EQ(comma->pp_linebreakafter, c.breakAfter);
-        EXPECT_EQ(comma->pp_spacebefore, c.spaceBefore);
-        EXPECT_EQ(comma->pp_spaceafter, c.spaceAfter);
+        EXPECT_EQ(comma->pp_linebreakbefore(), c.breakBefore);
+        EXPECT_EQ(comma->pp_linebreakafter(), c.breakAfter);
+        EXPECT_EQ(comma->pp_spacebefore(), c.spaceBefore);
+        EXPECT_EQ(comma->pp_spaceafter(), c.spaceAfter);
         EXPECT_EQ(node.offsetduetolfcomma(c.style, c.comma), c.extraIndent);
     }
 }
@@ -245,8 +245,8 @@ TEST_F(KxLayout, SeparatorBeforeACommentOnItsLine) {
     Script s(u"a, -- note\r\nb");
     TKx_Node node;
     node.p3_formatlfcomma(s.find(u","), asStacked, lfAfterComma, 0, 0);
-    EXPECT_EQ(s.find(u",")->pp_linebreakafter, 0);
-    EXPECT_EQ(s.find(u"-- note")->pp_linebreakafter, 1);
+    EXPECT_EQ(s.find(u",")->pp_linebreakafter(), 0);
+    EXPECT_EQ(s.find(u"-- note")->pp_linebreakafter(), 1);
 }
 
 TEST_F(KxLayout, InsertColumnsPerLine) {
@@ -271,8 +271,8 @@ TEST_F(KxLayout, InsertColumnsPerLine) {
     for (std::size_t i = 0; i < commas.size(); ++i) {
         SCOPED_TRACE(i);
         // After items 3, 6 and 9.
-        EXPECT_EQ(commas[i]->pp_linebreakafter, (i + 1) % 3 == 0 ? 1 : 0);
-        EXPECT_EQ(commas[i]->pp_linebreakbefore, 0);
+        EXPECT_EQ(commas[i]->pp_linebreakafter(), (i + 1) % 3 == 0 ? 1 : 0);
+        EXPECT_EQ(commas[i]->pp_linebreakbefore(), 0);
     }
     EXPECT_EQ(layoutText(s.list), "a,b,c,\nd,e,f,\ng,h,i,\nj");
 
@@ -283,7 +283,7 @@ TEST_F(KxLayout, InsertColumnsPerLine) {
     plain.Add(t.find(u"a"));
     plain.Add(t.find(u"b"));
     plain.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(t.find(u",")->pp_linebreakafter, 1);
+    EXPECT_EQ(t.find(u",")->pp_linebreakafter(), 1);
 }
 
 TEST_F(KxLayout, LeadingCommaPulledBackWhenNotInsideTheList) {
@@ -297,18 +297,18 @@ TEST_F(KxLayout, LeadingCommaPulledBackWhenNotInsideTheList) {
     options().DefaultCommaOption = lfbeforeCommaWithSpace;
     options().commaInsideList = true;
     for (TSourceToken* comma : {s.find(u","), s.find(u",", 3)}) {
-        comma->pp_spacebefore = 7;
-        comma->pp_spaceafter = 1;
+        comma->setpp_spacebefore(7);
+        comma->setpp_spaceafter(1);
     }
     list.p3_align();
-    EXPECT_EQ(s.find(u",")->pp_spacebefore, 7);
+    EXPECT_EQ(s.find(u",")->pp_spacebefore(), 7);
     options().commaInsideList = false;
     list.p3_align();
-    EXPECT_EQ(s.find(u",")->pp_spacebefore, 5);
-    EXPECT_EQ(s.find(u",", 3)->pp_spacebefore, 5);
+    EXPECT_EQ(s.find(u",")->pp_spacebefore(), 5);
+    EXPECT_EQ(s.find(u",", 3)->pp_spacebefore(), 5);
     options().DefaultCommaOption = lfAfterComma;
     list.p3_align();
-    EXPECT_EQ(s.find(u",")->pp_spacebefore, 5);
+    EXPECT_EQ(s.find(u",")->pp_spacebefore(), 5);
 }
 
 TEST_F(KxLayout, FormatCommaInBuiltText) {
@@ -338,29 +338,29 @@ TEST_F(KxLayout, AlignsTokensAtTheLargestOffset) {
     //          ccccccccccc asc
     Script s(u"aaaaaaaaa asc\r\nbbbbbbbbbbbbb desc\r\nccccccccccc asc");
     blanksFromInput(s.list);
-    s.find(u"bbbbbbbbbbbbb")->pp_linebreakbefore = 1;
-    s.find(u"ccccccccccc")->pp_linebreakbefore = 1;
+    s.find(u"bbbbbbbbbbbbb")->setpp_linebreakbefore(1);
+    s.find(u"ccccccccccc")->setpp_linebreakbefore(1);
     PartsNode node;
     for (int i = 0; i < s.list.Count(); ++i)
         if (s[i]->IsSolidToken()) node.add(s[i]);
     TSourceToken* first = s.find(u"asc");
     TSourceToken* second = s.find(u"desc");
     TSourceToken* third = s.find(u"asc", first->PosInList + 1);
-    second->pp_spacebefore = 0;
+    second->setpp_spacebefore(0);
     for (TSourceToken* t : {first, second, third}) node.getp3_aligntokens()->Add(t);
     node.p3_alignsubnode();
     EXPECT_EQ(first->Getp3_offset(), 10);
     EXPECT_EQ(second->Getp3_offset(), 14);
     EXPECT_EQ(third->Getp3_offset(), 12);
-    EXPECT_EQ(first->pp_spacebefore, 4);
-    EXPECT_EQ(second->pp_spacebefore, 0);
-    EXPECT_EQ(third->pp_spacebefore, 2);
+    EXPECT_EQ(first->pp_spacebefore(), 4);
+    EXPECT_EQ(second->pp_spacebefore(), 0);
+    EXPECT_EQ(third->pp_spacebefore(), 2);
     EXPECT_EQ(node.getp3_aligntokens()->Count(), 0);
     // One token alone is not moved, and the list is emptied all the same.
     node.getp3_aligntokens()->Add(first);
-    first->pp_spacebefore = 0;
+    first->setpp_spacebefore(0);
     node.p3_alignsubnode();
-    EXPECT_EQ(first->pp_spacebefore, 0);
+    EXPECT_EQ(first->pp_spacebefore(), 0);
     EXPECT_EQ(node.getp3_aligntokens()->Count(), 0);
 }
 
@@ -369,11 +369,11 @@ TEST_F(KxLayout, PadsATokenToAWidth) {
     TKx_Node node;
     // After the word: its one blank (had the source one or not), then the padding.
     node.p3_KxFormat(s[0], 8, true);
-    EXPECT_EQ(s[0]->pp_spaceafter, 6);
+    EXPECT_EQ(s[0]->pp_spaceafter(), 6);
     node.p3_KxFormat(s[0], 8, false);
-    EXPECT_EQ(s[0]->pp_spacebefore, 5);
+    EXPECT_EQ(s[0]->pp_spacebefore(), 5);
     node.p3_KxFormat(s[0], 3, true);
-    EXPECT_EQ(s[0]->pp_spaceafter, 6);
+    EXPECT_EQ(s[0]->pp_spaceafter(), 6);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,9 +403,9 @@ TEST_F(KxLayout, DottedNameBreaksBeforeItsFirstPart) {
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     SCOPED_TRACE(layoutDump(l.s.list));
-    EXPECT_EQ(l.s.find(u"a")->pp_linebreakbefore, 1);
-    EXPECT_EQ(l.s.find(u"b")->pp_linebreakbefore, 0);
-    EXPECT_EQ(l.s.find(u"c")->pp_linebreakbefore, 0);
+    EXPECT_EQ(l.s.find(u"a")->pp_linebreakbefore(), 1);
+    EXPECT_EQ(l.s.find(u"b")->pp_linebreakbefore(), 0);
+    EXPECT_EQ(l.s.find(u"c")->pp_linebreakbefore(), 0);
     EXPECT_EQ(layoutText(l.s.list), "xxxxxxxxxxxxxxx\na.b.c");
 }
 
@@ -414,12 +414,12 @@ TEST_F(KxLayout, DottedNameBreaksBeforeItsFirstPart) {
 TEST_F(KxLayout, DottedNameStartingALineBreaksNothingAbove) {
     LaidOutLine l(u"x f(aaaaaaaaaaaaaaaaaaaa.bbbbbbbb)");
     TSourceToken* name = l.s.find(u"aaaaaaaaaaaaaaaaaaaa");
-    name->pp_linebreakbefore = 1;
-    name->pp_spacebefore = 2;
+    name->setpp_linebreakbefore(1);
+    name->setpp_spacebefore(2);
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     SCOPED_TRACE(layoutDump(l.s.list));
-    EXPECT_EQ(l.s.find(u"f")->pp_linebreakbefore, 0);
+    EXPECT_EQ(l.s.find(u"f")->pp_linebreakbefore(), 0);
     EXPECT_EQ(layoutText(l.s.list), "x f(\n  aaaaaaaaaaaaaaaaaaaa.bbbbbbbb)");
 }
 
@@ -429,8 +429,8 @@ TEST_F(KxLayout, SignStaysWithItsNumber) {
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     SCOPED_TRACE(layoutDump(l.s.list));
-    EXPECT_EQ(l.s.find(u"-")->pp_linebreakbefore, 1);
-    EXPECT_EQ(l.s.find(u"5")->pp_linebreakbefore, 0);
+    EXPECT_EQ(l.s.find(u"-")->pp_linebreakbefore(), 1);
+    EXPECT_EQ(l.s.find(u"5")->pp_linebreakbefore(), 0);
 }
 
 TEST_F(KxLayout, CommentCrossingTheWidthMovesToTheRestartColumn) {
@@ -444,8 +444,8 @@ TEST_F(KxLayout, CommentCrossingTheWidthMovesToTheRestartColumn) {
     options().LineWidth = 20;
     root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     SCOPED_TRACE(layoutDump(s.list));
-    EXPECT_EQ(s.find(u"/* note */")->pp_linebreakbefore, 1);
-    EXPECT_EQ(s.find(u"/* note */")->pp_spacebefore, 7);
+    EXPECT_EQ(s.find(u"/* note */")->pp_linebreakbefore(), 1);
+    EXPECT_EQ(s.find(u"/* note */")->pp_spacebefore(), 7);
     EXPECT_EQ(layoutText(s.list), "select column_one\n       /* note */ b");
 }
 
@@ -484,9 +484,9 @@ TEST_F(KxLayout, BreakBeforeRestartWhenItStandsFarther) {
     // The child's layout moved ghi 16 columns right of abcdefghij (to 32); it keeps that distance.
     Script s(u"select distinct abcdefghij klmnop\r\nghi\r\nfrom");
     blanksFromInput(s.list);
-    s.find(u"ghi")->pp_linebreakbefore = 1;
-    s.find(u"ghi")->pp_spacebefore = 16;
-    s.find(u"from")->pp_linebreakbefore = 1;
+    s.find(u"ghi")->setpp_linebreakbefore(1);
+    s.find(u"ghi")->setpp_spacebefore(16);
+    s.find(u"from")->setpp_linebreakbefore(1);
     PartsNode root;
     auto* child = new PartsNode(&root);
     child->add(s.find(u"abcdefghij")).add(s.find(u"klmnop")).add(s.find(u"ghi"));

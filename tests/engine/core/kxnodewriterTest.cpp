@@ -19,10 +19,10 @@ namespace {
 /// Sets the four layout attributes of a token.
 void lay(TSourceToken* t, int linebreakBefore, int spaceBefore, int spaceAfter,
          int linebreakAfter = 0) {
-    t->pp_linebreakbefore = linebreakBefore;
-    t->pp_spacebefore = spaceBefore;
-    t->pp_spaceafter = spaceAfter;
-    t->pp_linebreakafter = linebreakAfter;
+    t->setpp_linebreakbefore(linebreakBefore);
+    t->setpp_spacebefore(spaceBefore);
+    t->setpp_spaceafter(spaceAfter);
+    t->storepp_linebreakafter(linebreakAfter);
 }
 
 class NodeWriter : public TextOptionsTest {
@@ -198,7 +198,7 @@ TEST_F(NodeWriter, AccessHashThatOpensNoDateIsClosedByNothingOnItsLine) {
         blanksFromInput(s.list);
         // The writer takes line breaks from the layout, not from line-break tokens.
         for (int i = 1; i < s.list.Count(); ++i)
-            if (s[i]->TokenType == ttReturn) s[i - 1]->pp_linebreakafter = 1;
+            if (s[i]->TokenType == ttReturn) s[i - 1]->storepp_linebreakafter(1);
         EXPECT_EQ(show(written(s, DbVAccess, ofSql)), c.expected);
     }
     // Every format and compact mode, which otherwise joins lines, end the line too. Other
@@ -518,7 +518,7 @@ TEST_F(NodeWriter, LongCommentsFollowTheirColumnWithoutChangingTheToken) {
     std::u16string text;
     int32_t width = 0;
     TKxNodeWriter writer(text, width, DbVMssql, [](TSourceToken*) { return 4; });
-    s[0]->pp_spacebefore = 4;
+    s[0]->setpp_spacebefore(4);
     writer.p3_outputsql(s[0], s[0], ofSql);
     EXPECT_EQ(show(text), "    /* a<CR><LF>    b */");
     EXPECT_EQ(s[0]->AsText, u"/* a\r\nb */");

@@ -54,15 +54,15 @@ inline std::string layoutText(const TSourceTokenList& list, int first = 0, int l
     for (int i = first; i <= last; ++i) {
         const TSourceToken* t = list.GetItem(i);
         if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
-        const int breaks = std::max(pendingBreaks, t->pp_linebreakbefore);
+        const int breaks = std::max(pendingBreaks, t->pp_linebreakbefore());
         if (breaks > 0 && !out.empty()) {
             while (!out.empty() && out.back() == u' ') out.pop_back();
             out.append(static_cast<std::size_t>(breaks), u'\n');
         }
-        out.append(static_cast<std::size_t>(t->pp_spacebefore), u' ');
+        out.append(static_cast<std::size_t>(t->pp_spacebefore()), u' ');
         out += t->AsText;
-        out.append(static_cast<std::size_t>(t->pp_spaceafter), u' ');
-        pendingBreaks = t->pp_linebreakafter;
+        out.append(static_cast<std::size_t>(t->pp_spaceafter()), u' ');
+        pendingBreaks = t->pp_linebreakafter();
     }
     while (!out.empty() && out.back() == u' ') out.pop_back();
     return ToUtf8(out);
@@ -76,8 +76,8 @@ inline std::string layoutDump(const TSourceTokenList& list) {
         const TSourceToken* t = list.GetItem(i);
         if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
         out += std::to_string(i) + " '" + ToUtf8(t->AsText) + "' lb " +
-               std::to_string(t->pp_linebreakbefore) + "/" + std::to_string(t->pp_linebreakafter) +
-               " sp " + std::to_string(t->pp_spacebefore) + "/" + std::to_string(t->pp_spaceafter) +
+               std::to_string(t->pp_linebreakbefore()) + "/" + std::to_string(t->pp_linebreakafter()) +
+               " sp " + std::to_string(t->pp_spacebefore()) + "/" + std::to_string(t->pp_spaceafter()) +
                "\n";
     }
     return out;
@@ -90,7 +90,7 @@ inline void blanksFromInput(TSourceTokenList& list) {
         TSourceToken* t = list.GetItem(i);
         if (t->TokenType != ttWhiteSpace && t->TokenType != ttReturn &&
             list.GetItem(i + 1)->TokenType == ttWhiteSpace)
-            t->pp_spaceafter = 1;
+            t->setpp_spaceafter(1);
     }
 }
 

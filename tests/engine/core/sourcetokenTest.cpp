@@ -1,5 +1,8 @@
 // TSourceToken: the layout setters' comment rules, XML, line queries, prefix text and the links
 // to its statement.
+#include <climits>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "core/sourcetoken.h"
@@ -34,6 +37,59 @@ TEST(SourceToken, CreationValues) {
     EXPECT_EQ(t.GetAsPrettyText(), u"x");
 }
 
+TEST(SourceToken, LayoutCountersKeepEveryValue) {
+    // Values beyond 16 bits are kept aside; each counter keeps its own, and the others stay.
+    const int values[] = {0, 1, -1, 32767, 32768, -32767, -32768, -32769, 100000, INT_MAX, INT_MIN};
+    for (int counter = 0; counter < 4; ++counter) {
+        for (int v : values) {
+            SCOPED_TRACE(::testing::Message() << "counter " << counter << " value " << v);
+            TSourceToken t;
+            t.setpp_linebreakbefore(7);
+            t.storepp_linebreakafter(-8);
+            t.setpp_spacebefore(70000);
+            t.setpp_spaceafter(9);
+            const int before[4] = {7, -8, 70000, 9};
+            auto set = [&](int n) {
+                if (counter == 0) t.setpp_linebreakbefore(n);
+                if (counter == 1) t.storepp_linebreakafter(n);
+                if (counter == 2) t.setpp_spacebefore(n);
+                if (counter == 3) t.setpp_spaceafter(n);
+            };
+            auto get = [&](int i) {
+                return i == 0 ? t.pp_linebreakbefore()
+                       : i == 1 ? t.pp_linebreakafter()
+                       : i == 2 ? t.pp_spacebefore()
+                                : t.pp_spaceafter();
+            };
+            set(v);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(get(i), i == counter ? v : before[i]);
+            set(v / 3);  // a wide value over a wide one, or a small one over it
+            EXPECT_EQ(get(counter), v / 3);
+            set(3);
+            EXPECT_EQ(get(counter), 3);
+        }
+    }
+}
+
+TEST(SourceToken, OwnedTokenKeepsItsOwnerWhenItGetsLinks) {
+    // The links block takes over the word that names the owner.
+    auto owner = std::make_unique<TKxComponent>();
+    auto* t = new TSourceToken(owner.get());
+    EXPECT_EQ(t->Owner(), owner.get());
+    t->SetTextSeqNo(5);
+    t->setpp_spacebefore(1 << 20);
+    EXPECT_EQ(t->Owner(), owner.get());
+    EXPECT_EQ(t->GetTextSeqNo(), 5);
+    EXPECT_EQ(t->pp_spacebefore(), 1 << 20);
+    auto other = std::make_unique<TKxComponent>();
+    other->InsertComponent(t);
+    EXPECT_EQ(owner->ChildCount(), 0);
+    EXPECT_EQ(t->Owner(), other.get());
+    EXPECT_EQ(t->GetTextSeqNo(), 5);
+    other.reset();  // frees the token and its links
+    EXPECT_EQ(owner->ChildCount(), 0);
+}
+
 TEST(SourceToken, NewSourceTokenFillsAndClearsClassification) {
     TSourceToken t;
     t.DBObjType = ttObjTable;
@@ -60,7 +116,7 @@ TEST(SourceToken, AssignCopiesClassAndPositionButNotLinksOrLayout) {
     src->SetLinkMark(1);
     src->TokenFlags = 2;
     src->DBVendor = DbVOracle;
-    src->pp_spacebefore = 4;
+    src->setpp_spacebefore(4);
     src->SetSeparatorToken(s[2]);
     TSourceToken dest;
     dest.Assign(src);
@@ -74,7 +130,7 @@ TEST(SourceToken, AssignCopiesClassAndPositionButNotLinksOrLayout) {
     EXPECT_EQ(dest.PosInList, 0);
     EXPECT_EQ(dest.Container, nullptr);
     EXPECT_EQ(dest.GetSeparatorToken(), nullptr);
-    EXPECT_EQ(dest.pp_spacebefore, 0);
+    EXPECT_EQ(dest.pp_spacebefore(), 0);
     dest.Assign(nullptr);
     EXPECT_EQ(dest.AsText, u"a");
 }
@@ -108,13 +164,13 @@ TEST(SourceToken, SetLinebreakAfterPassesThroughSameLineComments) {
         SCOPED_TRACE(c.id);
         Script s(c.sql);
         for (int i = 0; i < s.list.Count(); ++i) {
-            s[i]->pp_linebreakafter = 9;  // a value no case asks for
-            if (s[i]->IsComment()) s[i]->pp_linebreakbefore = c.commentBreakBefore;
+            s[i]->storepp_linebreakafter(9);  // a value no case asks for
+            if (s[i]->IsComment()) s[i]->setpp_linebreakbefore(c.commentBreakBefore);
         }
         s.find(c.onText)->setpp_linebreakafter(c.n);
         for (int i = 0; i < s.list.Count(); ++i) {
             const bool receiver = !c.receiverText.empty() && s[i]->AsText == c.receiverText;
-            EXPECT_EQ(s[i]->pp_linebreakafter, receiver ? c.n : 9) << show(s[i]->AsText);
+            EXPECT_EQ(s[i]->pp_linebreakafter(), receiver ? c.n : 9) << show(s[i]->AsText);
         }
     }
 }
@@ -136,33 +192,33 @@ TEST(SourceToken, SetLinebreakAfterOnALongRunOfComments) {
     sql += u" -- end\r\nb";
     Script s(sql);
     s[0]->setpp_linebreakafter(1);
-    EXPECT_EQ(s.find(u"-- end")->pp_linebreakafter, 1);
-    EXPECT_EQ(s[0]->pp_linebreakafter, 0);
+    EXPECT_EQ(s.find(u"-- end")->pp_linebreakafter(), 1);
+    EXPECT_EQ(s[0]->pp_linebreakafter(), 0);
 }
 
 TEST(SourceToken, SpaceBeforeAfterPreviousToken) {
     Script s(u"a /* c */ b");
     TSourceToken* b = s.find(u"b");
     TSourceToken* comment = s.find(u"/* c */");
-    b->pp_spacebefore = 5;
+    b->setpp_spacebefore(5);
     b->Setpp_spacebefore_afterprevtoken(1);
-    EXPECT_EQ(comment->pp_spaceafter, 1);  // the comment counts as the previous token
-    EXPECT_EQ(b->pp_spacebefore, 0);
+    EXPECT_EQ(comment->pp_spaceafter(), 1);  // the comment counts as the previous token
+    EXPECT_EQ(b->pp_spacebefore(), 0);
 
-    comment->pp_spaceafter = 0;
-    b->pp_linebreakbefore = 1;  // starts a line: its own indent
+    comment->setpp_spaceafter(0);
+    b->setpp_linebreakbefore(1);  // starts a line: its own indent
     b->Setpp_spacebefore_afterprevtoken(1);
-    EXPECT_EQ(b->pp_spacebefore, 1);
-    EXPECT_EQ(comment->pp_spaceafter, 0);
+    EXPECT_EQ(b->pp_spacebefore(), 1);
+    EXPECT_EQ(comment->pp_spaceafter(), 0);
 
-    b->pp_linebreakbefore = 0;
-    comment->pp_linebreakafter = 1;  // previous token ends its line
+    b->setpp_linebreakbefore(0);
+    comment->storepp_linebreakafter(1);  // previous token ends its line
     b->Setpp_spacebefore_afterprevtoken(2);
-    EXPECT_EQ(b->pp_spacebefore, 2);
-    EXPECT_EQ(comment->pp_spaceafter, 0);
+    EXPECT_EQ(b->pp_spacebefore(), 2);
+    EXPECT_EQ(comment->pp_spaceafter(), 0);
 
     s[0]->Setpp_spacebefore_afterprevtoken(3);  // no previous token
-    EXPECT_EQ(s[0]->pp_spacebefore, 3);
+    EXPECT_EQ(s[0]->pp_spacebefore(), 3);
 }
 
 // ---- XML ----
@@ -251,8 +307,8 @@ TEST(SourceToken, LineLengths) {
         TSourceToken t;
         t.TokenType = c.type;
         t.AsText = c.text;
-        t.pp_spacebefore = c.spaceBefore;
-        t.pp_spaceafter = c.spaceAfter;
+        t.setpp_spacebefore(c.spaceBefore);
+        t.setpp_spaceafter(c.spaceAfter);
         EXPECT_EQ(t.GetAsTextIsMultiLine(), c.multiLine);
         EXPECT_EQ(t.GetLengOfFirstLine(), c.firstLine);
         EXPECT_EQ(t.GetLengOfLastLine(), c.lastLine);

@@ -959,9 +959,9 @@ TEST_F(LiveStatementRoad, SetAndDeclareRunsAreKnownByTheirClass) {
             if (TSourceToken* end = statements.GetStatement(i)->GetEndToken(); end != nullptr)
                 end->setpp_linebreakafter(2);
         parser_->p3_removeEmptyLineBetweenSQL();
-        EXPECT_EQ(token(";", 0)->pp_linebreakafter, c.afterFirstSet);
-        EXPECT_EQ(token(";", 1)->pp_linebreakafter, c.afterSecondSet);
-        EXPECT_EQ(token(";", 2)->pp_linebreakafter, c.afterFirstDeclare);
+        EXPECT_EQ(token(";", 0)->pp_linebreakafter(), c.afterFirstSet);
+        EXPECT_EQ(token(";", 1)->pp_linebreakafter(), c.afterSecondSet);
+        EXPECT_EQ(token(";", 2)->pp_linebreakafter(), c.afterFirstDeclare);
     }
 }
 
@@ -980,11 +980,11 @@ TEST_F(LiveStatementRoad, EveryStatementStartsALineAndTheLastEndsIt) {
         SCOPED_TRACE(c.id);
         layout("checkpoint; checkpoint  \n", c.fmt);
         TSourceToken* second = token("checkpoint", 1);
-        EXPECT_EQ(second->pp_linebreakbefore, c.afterFirst > 0 ? 0 : 1);
-        EXPECT_EQ(token(";")->pp_linebreakafter, c.afterFirst);
-        EXPECT_EQ(second->pp_linebreakafter, 0);
-        EXPECT_EQ(second->pp_spaceafter, 0);
-        EXPECT_EQ(token("checkpoint", 0)->pp_linebreakbefore, 0);
+        EXPECT_EQ(second->pp_linebreakbefore(), c.afterFirst > 0 ? 0 : 1);
+        EXPECT_EQ(token(";")->pp_linebreakafter(), c.afterFirst);
+        EXPECT_EQ(second->pp_linebreakafter(), 0);
+        EXPECT_EQ(second->pp_spaceafter(), 0);
+        EXPECT_EQ(token("checkpoint", 0)->pp_linebreakbefore(), 0);
     }
 }
 

@@ -294,11 +294,11 @@ TEST_F(ExprTest, AndOrBeginLinesWithOrOneBlankFurther) {
     orNode->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     TSourceToken* andTok = s.find(u"AND");
     TSourceToken* orTok = s.find(u"OR");
-    EXPECT_EQ(andTok->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(orTok->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(orTok->pp_spacebefore, andTok->pp_spacebefore + 1) << layoutDump(s.list);
-    EXPECT_EQ(andTok->pp_spaceafter, 1);
-    EXPECT_EQ(orTok->pp_spaceafter, 1);
+    EXPECT_EQ(andTok->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(orTok->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(orTok->pp_spacebefore(), andTok->pp_spacebefore() + 1) << layoutDump(s.list);
+    EXPECT_EQ(andTok->pp_spaceafter(), 1);
+    EXPECT_EQ(orTok->pp_spaceafter(), 1);
 }
 
 TEST_F(ExprTest, CommaListBreaksBeforeEveryFourthItemButNotTheLast) {
@@ -331,7 +331,7 @@ TEST_F(ExprTest, CommaListBreaksBeforeEveryFourthItemButNotTheLast) {
         tree->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
         std::vector<int> breaking;
         for (int i = 1; i <= c.items; ++i)
-            if (s.find(itemName(i))->pp_linebreakbefore > 0) breaking.push_back(i);
+            if (s.find(itemName(i))->pp_linebreakbefore() > 0) breaking.push_back(i);
         EXPECT_EQ(breaking, c.breaking) << layoutDump(s.list);
     }
 }
@@ -664,8 +664,8 @@ TEST_F(ExprTest, AndOrLineBreakOptions) {
         Script s(u"a AND b");
         auto* e = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
         e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-        EXPECT_EQ(s.find(u"AND")->pp_linebreakbefore, c.before);
-        EXPECT_EQ(s.find(u"AND")->pp_linebreakafter, c.after);
+        EXPECT_EQ(s.find(u"AND")->pp_linebreakbefore(), c.before);
+        EXPECT_EQ(s.find(u"AND")->pp_linebreakafter(), c.after);
     }
 }
 
@@ -701,8 +701,8 @@ TEST_F(ExprTest, UnaryExpressionBreaksBeforeItsOperator) {
     auto* unary = bin(Expr_Unary, nullptr, s[4], leaf(s[6]));
     auto* sum = bin(Expr_Arithmetic, leaf(s[0]), s[2], unary);
     sum->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(s[4]->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(s[6]->pp_linebreakbefore, 0) << layoutDump(s.list);
+    EXPECT_EQ(s[4]->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(s[6]->pp_linebreakbefore(), 0) << layoutDump(s.list);
 }
 
 TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {
@@ -721,9 +721,9 @@ TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {
         e = bin(Expr_Arithmetic, e, plus[i], leaf(s.find(operands[i]), Expr_Const));
     e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     // Each operand is 6 long: 6 + 6 > 10, so every "+" begins a line and the count restarts.
-    EXPECT_EQ(plus[0]->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(plus[1]->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(plus[2]->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(plus[0]->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(plus[1]->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(plus[2]->pp_linebreakbefore(), 1) << layoutDump(s.list);
 
     // "||" always begins a line.
     TSourceToken* cc = s.find(u"CC");
@@ -732,7 +732,7 @@ TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {
     auto* concat = bin(Expr_Arithmetic, leaf(s.find(u"'dddd'")), cc, leaf(s.find(u"e")));
     gFmtOpt->expr_concat_string_max_length = 40;
     concat->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(cc->pp_linebreakbefore, 1);
+    EXPECT_EQ(cc->pp_linebreakbefore(), 1);
 }
 
 TEST_F(ExprTest, AndOrOutdentUnderWhere) {
@@ -743,32 +743,32 @@ TEST_F(ExprTest, AndOrOutdentUnderWhere) {
     auto* andNode = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
     auto* root = bin(Expr_OR, andNode, s.find(u"OR"), leaf(s.find(u"c")));
     auto lineStarts = [&](int andSpaces, int orSpaces) {
-        s.find(u"AND")->pp_linebreakbefore = 1;
-        s.find(u"AND")->pp_spacebefore = andSpaces;
-        s.find(u"OR")->pp_linebreakbefore = 1;
-        s.find(u"OR")->pp_spacebefore = orSpaces;
+        s.find(u"AND")->setpp_linebreakbefore(1);
+        s.find(u"AND")->setpp_spacebefore(andSpaces);
+        s.find(u"OR")->setpp_linebreakbefore(1);
+        s.find(u"OR")->setpp_spacebefore(orSpaces);
     };
     lineStarts(6, 7);
     root->p3_indentAndOrUnderWhere(4);
-    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 2);
-    EXPECT_EQ(s.find(u"OR")->pp_spacebefore, 3);
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore(), 2);
+    EXPECT_EQ(s.find(u"OR")->pp_spacebefore(), 3);
 
     // The least indented line begins with b: nothing moves.
     lineStarts(6, 7);
-    s.find(u"b")->pp_linebreakbefore = 1;
-    s.find(u"b")->pp_spacebefore = 1;
+    s.find(u"b")->setpp_linebreakbefore(1);
+    s.find(u"b")->setpp_spacebefore(1);
     root->p3_indentAndOrUnderWhere(4);
-    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 6);
-    s.find(u"b")->pp_linebreakbefore = 0;
-    s.find(u"b")->pp_spacebefore = 0;
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore(), 6);
+    s.find(u"b")->setpp_linebreakbefore(0);
+    s.find(u"b")->setpp_spacebefore(0);
 
     gFmtOpt->TrueLeft = true;
     lineStarts(6, 7);
     root->p3_indentAndOrUnderWhere(0);
-    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 3);
-    EXPECT_EQ(s.find(u"AND")->pp_spaceafter, 3);
-    EXPECT_EQ(s.find(u"OR")->pp_spacebefore, 3);
-    EXPECT_EQ(s.find(u"OR")->pp_spaceafter, 4);
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore(), 3);
+    EXPECT_EQ(s.find(u"AND")->pp_spaceafter(), 3);
+    EXPECT_EQ(s.find(u"OR")->pp_spacebefore(), 3);
+    EXPECT_EQ(s.find(u"OR")->pp_spaceafter(), 4);
 }
 
 TEST_F(ExprTest, AlignAfterAndOrLinesUpTheOperators) {
@@ -780,14 +780,14 @@ TEST_F(ExprTest, AlignAfterAndOrLinesUpTheOperators) {
     auto* second = bin(Expr_Comparison, leaf(s.find(u"bbb")), s.find(u"=", 6), leaf(s.find(u"2")));
     auto* root = bin(Expr_AND, first, s.find(u"AND"), second);
     root->p3_alignExprAfterAndOr(elWhere);
-    EXPECT_EQ(s.find(u"a")->pp_spaceafter, 2);
-    EXPECT_EQ(s.find(u"bbb")->pp_spaceafter, 0);
-    EXPECT_EQ(s.find(u"a")->pp_spacebefore, 4);  // the first condition follows WHERE
+    EXPECT_EQ(s.find(u"a")->pp_spaceafter(), 2);
+    EXPECT_EQ(s.find(u"bbb")->pp_spaceafter(), 0);
+    EXPECT_EQ(s.find(u"a")->pp_spacebefore(), 4);  // the first condition follows WHERE
 
     Script single(u"x = 1");
     auto* only = bin(Expr_Comparison, leaf(single[0]), single[2], leaf(single[4]));
     only->p3_alignExprAfterAndOr(elWhere);  // no AND/OR: nothing to do
-    EXPECT_EQ(single[0]->pp_spacebefore, 0);
+    EXPECT_EQ(single[0]->pp_spacebefore(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -830,15 +830,15 @@ TEST_F(ExprTest, CaseLayoutAndXml) {
     EXPECT_NE(ToUtf8(outer->GetAsXmlText()).find("<caseexpr_default>"), std::string::npos);
 
     outer->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(s.find(u"WHEN")->pp_linebreakbefore, 0) << layoutDump(s.list);
+    EXPECT_EQ(s.find(u"WHEN")->pp_linebreakbefore(), 0) << layoutDump(s.list);
     TSourceToken* secondWhen = s.find(u"WHEN", s.pos(u"b") - 2);
-    EXPECT_EQ(secondWhen->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(secondWhen->pp_spacebefore, 2);
-    EXPECT_EQ(s.find(u"ELSE")->pp_linebreakbefore, 1);
-    EXPECT_EQ(s.find(u"ELSE")->pp_spacebefore, 0);
-    EXPECT_EQ(s.find(u"END", s.pos(u"END") + 1)->pp_linebreakbefore, 1);
+    EXPECT_EQ(secondWhen->pp_linebreakbefore(), 1) << layoutDump(s.list);
+    EXPECT_EQ(secondWhen->pp_spacebefore(), 2);
+    EXPECT_EQ(s.find(u"ELSE")->pp_linebreakbefore(), 1);
+    EXPECT_EQ(s.find(u"ELSE")->pp_spacebefore(), 0);
+    EXPECT_EQ(s.find(u"END", s.pos(u"END") + 1)->pp_linebreakbefore(), 1);
     // A CASE as THEN result starts a line of its own, whatever CaseThenExprInNewline says.
-    EXPECT_EQ(s.find(u"CASE", 1)->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(s.find(u"CASE", 1)->pp_linebreakbefore(), 1) << layoutDump(s.list);
 
     TKxCaseWhenList declared;
     declared.Add(nullptr);
@@ -966,7 +966,7 @@ TEST_F(ExprTest, ChainsOfAHundredThousandOperandsNeedNoDeepStack) {
     EXPECT_FALSE(root->GetAsXmlText().empty());
     EXPECT_FALSE(root->GetAsText2().empty());
     root->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(s[4 * (n - 1) - 2]->pp_linebreakbefore, 1);
+    EXPECT_EQ(s[4 * (n - 1) - 2]->pp_linebreakbefore(), 1);
 
     // An IN list of as many items as a right-nested comma chain.
     TKx_List items(&owner);
@@ -1004,8 +1004,8 @@ TEST_F(ExprTest, ConcatenationChainOfAHundredThousandOperands) {
     EXPECT_EQ(stmt.GetErrorCount(), 0);
     root->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     // Operands of 3 characters: 13 fit in 40, so the 14th operand's "+" begins a line.
-    EXPECT_EQ(s[4 * 13 - 2]->pp_linebreakbefore, 1);
-    EXPECT_EQ(s[4 * 12 - 2]->pp_linebreakbefore, 0);
+    EXPECT_EQ(s[4 * 13 - 2]->pp_linebreakbefore(), 1);
+    EXPECT_EQ(s[4 * 12 - 2]->pp_linebreakbefore(), 0);
 }
 
 }  // namespace

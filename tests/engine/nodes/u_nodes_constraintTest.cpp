@@ -546,9 +546,9 @@ TEST_F(Constraint, PrimaryKeyLayout) {
         constraint.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
         for (const char16_t* paren : {u"(", u")"}) {
             const TSourceToken* t = s.find(paren);
-            EXPECT_EQ(t->pp_linebreakbefore, c.breaks ? 1 : 0) << layoutDump(s.list);
+            EXPECT_EQ(t->pp_linebreakbefore(), c.breaks ? 1 : 0) << layoutDump(s.list);
             if (c.breaks) {
-                EXPECT_EQ(t->pp_spacebefore, 3) << layoutDump(s.list);
+                EXPECT_EQ(t->pp_spacebefore(), 3) << layoutDump(s.list);
             }
         }
         EXPECT_EQ(columns->p3_parent, c.breaks ? &constraint : nullptr);

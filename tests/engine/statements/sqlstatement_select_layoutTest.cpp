@@ -149,18 +149,18 @@ TEST(SelectLayout, ClauseKeywordsStartLinesAndArePadded) {
     TSelectSqlStatement* q = p.query();
     ASSERT_NE(q, nullptr);
     TSourceToken* select = tokenOf(q, u"select");
-    const int selectAfter = select->pp_spaceafter;
+    const int selectAfter = select->pp_spaceafter();
     q->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(ToUtf8(cases[i].word));
         TSourceToken* t = tokenOf(q, cases[i].word);
-        EXPECT_EQ(t->pp_linebreakbefore, 1);
-        EXPECT_EQ(t->pp_spacebefore, 0);
-        EXPECT_EQ(t->pp_spaceafter, cases[i].spaceAfter);
+        EXPECT_EQ(t->pp_linebreakbefore(), 1);
+        EXPECT_EQ(t->pp_spacebefore(), 0);
+        EXPECT_EQ(t->pp_spaceafter(), cases[i].spaceAfter);
     }
-    EXPECT_EQ(select->pp_spaceafter, std::max(selectAfter, 1));
+    EXPECT_EQ(select->pp_spaceafter(), std::max(selectAfter, 1));
     // The select list stays on the SELECT line.
-    EXPECT_EQ(tokenOf(q, u"a")->pp_linebreakbefore, 0);
+    EXPECT_EQ(tokenOf(q, u"a")->pp_linebreakbefore(), 0);
 }
 
 // keepCommentAfterColumn: with the comma before the next column, a comment written after a
@@ -227,8 +227,8 @@ TEST(SelectLayout, RightAlignedKeywordsArePaddedBefore) {
     TSelectSqlStatement* q = p.query();
     ASSERT_NE(q, nullptr);
     q->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(tokenOf(q, u"from")->pp_spacebefore, 2);
-    EXPECT_EQ(tokenOf(q, u"where")->pp_spacebefore, 1);
+    EXPECT_EQ(tokenOf(q, u"from")->pp_spacebefore(), 2);
+    EXPECT_EQ(tokenOf(q, u"where")->pp_spacebefore(), 1);
 }
 
 TEST(SelectLayout, SetOperatorStandsOnItsOwnLine) {
@@ -247,11 +247,11 @@ TEST(SelectLayout, SetOperatorStandsOnItsOwnLine) {
         ASSERT_NE(q, nullptr);
         q->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
         TSourceToken* op = tokenOf(q, u"union");
-        EXPECT_EQ(op->pp_linebreakbefore, 1);
-        EXPECT_EQ(op->pp_spacebefore, 0);
-        EXPECT_EQ(tokenOf(q, c.breakAfter)->pp_linebreakafter, 1);
+        EXPECT_EQ(op->pp_linebreakbefore(), 1);
+        EXPECT_EQ(op->pp_spacebefore(), 0);
+        EXPECT_EQ(tokenOf(q, c.breakAfter)->pp_linebreakafter(), 1);
         if (c.breakAfter != std::u16string(u"union")) {
-            EXPECT_EQ(op->pp_linebreakafter, 0);
+            EXPECT_EQ(op->pp_linebreakafter(), 0);
         }
     }
 }

@@ -445,8 +445,8 @@ TEST(MssqlTableSources, OpenXmlLinesUpItsSchema) {
         auto* x = dynamic_cast<TMssqlOpenXml*>(t->TableSource);
         ASSERT_NE(x, nullptr);
         x->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-        EXPECT_EQ(x->WithToken->pp_linebreakbefore, 1);
-        EXPECT_EQ(x->WithToken->pp_spacebefore, 3);
+        EXPECT_EQ(x->WithToken->pp_linebreakbefore(), 1);
+        EXPECT_EQ(x->WithToken->pp_spacebefore(), 3);
         auto* first = dynamic_cast<_TMssqlSchemaDeclarationItem*>(x->SchemaDeclaration->GetItems(0));
         auto* second = dynamic_cast<_TMssqlSchemaDeclarationItem*>(x->SchemaDeclaration->GetItems(1));
         ASSERT_TRUE(first && second);
@@ -524,10 +524,10 @@ TEST(MssqlTableSources, ValueConstructorFieldListsTextAndLayout) {
 
     // The second row starts a line, its "(" under the first row's.
     v->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(first->OpenParen->pp_linebreakbefore, 0);
-    EXPECT_EQ(second->OpenParen->pp_linebreakbefore, 1);
-    EXPECT_EQ(second->OpenParen->pp_spacebefore, v->p3_TokenOffset(first->OpenParen, true));
-    EXPECT_GT(second->OpenParen->pp_spacebefore, 0);
+    EXPECT_EQ(first->OpenParen->pp_linebreakbefore(), 0);
+    EXPECT_EQ(second->OpenParen->pp_linebreakbefore(), 1);
+    EXPECT_EQ(second->OpenParen->pp_spacebefore(), v->p3_TokenOffset(first->OpenParen, true));
+    EXPECT_GT(second->OpenParen->pp_spacebefore(), 0);
 
     // A second call adds a second set of rows.
     v->DoParse(&stmt, table);

@@ -79,9 +79,9 @@ TEST(OracleStorageNodes, StorageClauseLayoutLinesParametersUp) {
     auto* s = ost::storage(t, {3, 3, 2});
     s->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     // Every parameter but the first starts a line, in the column of the first keyword.
-    EXPECT_EQ(t.solid()[2]->pp_linebreakbefore, 0);
-    EXPECT_EQ(t.solid()[5]->pp_linebreakbefore, 1);
-    EXPECT_EQ(t.solid()[8]->pp_linebreakbefore, 1);
+    EXPECT_EQ(t.solid()[2]->pp_linebreakbefore(), 0);
+    EXPECT_EQ(t.solid()[5]->pp_linebreakbefore(), 1);
+    EXPECT_EQ(t.solid()[8]->pp_linebreakbefore(), 1);
     s->p3_outputsql(ofSql);
     // (The node writer glues "(" to STORAGE by its default spacing; the point is the column.)
     EXPECT_EQ(ont::oraLines(s->p3_gettext()),
