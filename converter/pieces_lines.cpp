@@ -47,6 +47,10 @@ bool mayEndStatement(const WideString& line, TDbVendor vendor,
     }
 }
 
+bool isBlankLine(const WideString& line) {
+    return std::all_of(line.begin(), line.end(), isBlank);
+}
+
 /// A line that may begin a statement at column 0.
 bool mayBeginStatement(const WideString& line) {
     if (line.empty()) return false;
@@ -106,10 +110,13 @@ std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor
         }
     }
     std::vector<int> lines;
-    for (int k = 1; k < script.Count(); ++k)
-        if (mayEndStatement(script[k - 1], vendor, delimiters, unterminated) &&
-            mayBeginStatement(script[k]))
-            lines.push_back(k);
+    for (int k = 1; k < script.Count(); ++k) {
+        if (!mayBeginStatement(script[k])) continue;
+        // Blank lines between the two are passed over.
+        int before = k - 1;
+        for (int n = 0; n < 16 && before > 0 && isBlankLine(script[before]); ++n) --before;
+        if (mayEndStatement(script[before], vendor, delimiters, unterminated)) lines.push_back(k);
+    }
     return lines;
 }
 

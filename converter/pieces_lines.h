@@ -37,8 +37,9 @@ std::vector<std::pair<int, WideString>> delimiterLines(const TWideStringList& sc
 /// The lines (ascending) that may begin a statement at column 0 right after a line a statement
 /// may end with in the dialect (";" at its end, a GO line, a "/" line, a DB2 or MySQL routine
 /// delimiter, a delimiter a DELIMITER line of the script sets; with `unterminated`, any line
-/// of T-SQL, whose statements need no ";"). Lines inside comments or literals are found too:
-/// the runs tell them apart.
+/// of T-SQL, whose statements need no ";"), blank lines between passed over: statements are
+/// most often set apart by one. Lines inside comments or literals are found too: the runs tell
+/// them apart.
 std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor,
                                  bool unterminated = false);
 

@@ -140,6 +140,7 @@ struct TAheadRun {
     WideString delimiter;  ///< MySQL: the one the script's DELIMITER lines leave in force at `from`
     std::shared_ptr<const TNames> defined, enclosing;
     std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
+    bool again = false;  ///< begun, and to be made again with what was set since
 };
 
 class TPieceRunner {
@@ -217,6 +218,10 @@ private:
     bool staleNames(const TRunResult& run, const TAheadRun& a) const;
     /// Puts `a` in the queue in the order of the cut places. Under the lock.
     void enqueue(std::shared_ptr<TAheadRun> a);
+    /// Once the run made ahead for a cut place is made: where the stretch it is for most likely
+    /// ends, from its marks; the run made ahead for the next place is made to begin reading
+    /// above the statement before that, if it did not. Under the lock.
+    void foreseeNext(const TAheadRun& a);
     void work();
     void stopWorkers();
 
@@ -552,6 +557,9 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         a->enclosing = enclosingGiven_;
         ahead_[k] = a;
         enqueue(std::move(a));
+        if (k > 0)
+            if (const auto before = ahead_.find(k - 1); before != ahead_.end())
+                foreseeNext(*before->second);
     }
     // Each worker's runs record their rewrites on their own (the options object keeps those of
     // the runs of this thread).
@@ -625,38 +633,98 @@ void TPieceRunner::enqueue(std::shared_ptr<TAheadRun> a) {
     queue_.insert(at, std::move(a));
 }
 
+void TPieceRunner::foreseeNext(const TAheadRun& a) {
+    const auto next = ahead_.find(a.place + 1);
+    if (next == ahead_.end() || !a.result || !a.result->read) return;
+    TAheadRun& b = *next->second;
+    // As a stretch's run is cut: at the last clean mark up to the cut place that another one
+    // follows, else at the first one past it.
+    const int wantedEnd = cuts_[a.place + 1];
+    const TPieceMark* chosen = nullptr;
+    const TPieceMark* last = nullptr;
+    for (const TPieceMark& mark : a.result->marks) {
+        if (!mark.clean || mark.outputLine >= a.result->out.Count() ||
+            contextFrom(mark, mark.line - 1) < 0)
+            continue;
+        if (last != nullptr && (chosen == nullptr || last->line - 1 <= wantedEnd)) chosen = last;
+        if (mark.line - 1 > wantedEnd && chosen != nullptr) break;
+        last = &mark;
+    }
+    if (chosen == nullptr) return;
+    const int from = contextFrom(*chosen, chosen->line - 1);
+    if (from < 0 || from >= b.from) return;
+    b.from = from;
+    if (vendor_ == DbVMysql) b.delimiter = delimiterAt(delimiterLines_, from);
+    if (b.result) {
+        b.result.reset();
+        enqueue(next->second);
+    } else if (std::find(queue_.begin(), queue_.end(), next->second) == queue_.end()) {
+        b.again = true;
+    }
+}
+
 void TPieceRunner::work() {
     while (true) {
         std::shared_ptr<TAheadRun> a;
+        // What it is made with, read under the lock: the stretch loop may change it.
+        int from = 0, to = 0;
+        WideString delimiter;
         std::shared_ptr<const TNames> defined, enclosing;
+        const auto given = [&] {
+            from = a->from;
+            to = a->to;
+            delimiter = a->delimiter;
+            defined = a->defined;
+            enclosing = a->enclosing;
+            a->again = false;
+        };
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
             a = std::move(queue_.front());
             queue_.pop_front();
-            defined = a->defined;
-            enclosing = a->enclosing;
+            given();
         }
+        int longer = 0;  // times it read on
         while (true) {
             TRunResult r;
             try {
-                r = runLines(a->from, a->to, defined.get(), enclosing.get(), a->delimiter);
+                r = runLines(from, to, defined.get(), enclosing.get(), delimiter);
             } catch (...) {
                 // The stretch is run again in turn, where what went wrong is reported.
                 r = TRunResult{};
             }
             std::lock_guard<std::mutex> lock(mutex_);
-            // Names learnt while it ran that it asked for: made again at once with them, as
-            // long as its stretch is still to come.
+            // Names learnt while it ran that it asked for, or lines above to read: made again
+            // at once, as long as its stretch is still to come.
             const auto wanted = ahead_.find(a->place);
-            if (!stopping_ && wanted != ahead_.end() && wanted->second == a &&
-                staleNames(r, *a)) {
-                defined = a->defined = definedGiven_;
-                enclosing = a->enclosing = enclosingGiven_;
+            const bool stillWanted = !stopping_ && wanted != ahead_.end() && wanted->second == a;
+            if (stillWanted && staleNames(r, *a)) {
+                a->defined = definedGiven_;
+                a->enclosing = enclosingGiven_;
+                a->again = true;
+            }
+            // Lines it could not read most often end inside a token they cut off (a trigger
+            // inside MySQL versioned comments): it reads on, twice as far each time, as the
+            // stretch's run would have to.
+            if (stillWanted && !r.read && !a->again && a->to < script_.Count() && longer < 3) {
+                ++longer;
+                const std::size_t want = unitsBefore_[static_cast<std::size_t>(a->to)] +
+                                         units(a->from, a->to);
+                const auto b = std::find_if(
+                    std::upper_bound(boundaries_.begin(), boundaries_.end(), a->to),
+                    boundaries_.end(),
+                    [&](int line) { return unitsBefore_[static_cast<std::size_t>(line)] >= want; });
+                a->to = b != boundaries_.end() ? *b : script_.Count();
+                a->again = true;
+            }
+            if (stillWanted && a->again) {
+                given();
                 continue;
             }
             a->result = std::move(r);
+            if (stillWanted) foreseeNext(*a);
             break;
         }
         changed_.notify_all();

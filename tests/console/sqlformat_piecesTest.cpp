@@ -239,6 +239,14 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     for (int i = 0; i < 12; ++i)
         farDelimiter += "UPDATE t SET a = " + std::to_string(i) + "|\n";
     farDelimiter += "DELIMITER ;\nSELECT 4;\nSELECT 5;\n";
+    // Routines set apart by blank lines, a line at column 0 after a ";" inside each: a
+    // statement may begin after the blank lines, not inside a body, whatever the runs made
+    // ahead began with.
+    std::string blankSeparated = "DELIMITER $$\n";
+    for (int i = 0; i < 8; ++i)
+        blankSeparated += "\nCREATE PROCEDURE p" + std::to_string(i) +
+                          "()\nBEGIN\nSELECT 1;\nEND$$\n\nCALL p" + std::to_string(i) + "()$$\n";
+    blankSeparated += "DELIMITER ;\n\nSELECT 2;\n\nSELECT 3;\n";
     // A dump's trigger inside versioned comments: a run that ends inside the comment cannot
     // read its lines and reads on, as one that finds no place to end does.
     std::string versionedTrigger;
@@ -266,6 +274,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         {"early definition", DbVMssql, earlyDefinition, false, 80},
         {"routines between DELIMITER lines", DbVMysql, routines, false},
         {"delimiters set far above", DbVMysql, farDelimiter, true, 1, true},
+        {"routines set apart by blank lines", DbVMysql, blankSeparated, false},
         {"trigger inside versioned comments", DbVMysql, versionedTrigger, true, 1, true},
         {"terminator of the options comment", DbVDB2, terminator, false},
     };
