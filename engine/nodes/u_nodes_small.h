@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kxmadeonuse.h"
 #include "core/kxnode.h"
 
 namespace zant {
@@ -34,22 +35,27 @@ public:
     TKx_Node* TypeNode = nullptr;
     TKxComponent* PtrSlot1 = nullptr;
     TKxComponent* PtrSlot2 = nullptr;
-    TKxComponent* PtrSlot3 = nullptr;
-    TKxComponent* PtrSlot4 = nullptr;
     /// The values of ENUM(...) and SET(...); nullptr when none.
     TKx_List* ValueList = nullptr;
     int32_t IntSlot3 = -9999;
     int32_t IntSlot4 = -9999;
-    WideString TextSlot1;
-    WideString TextSlot2;
-    int32_t IntSlot5 = -9999;
-    int32_t IntSlot6 = -9999;
-    int32_t IntSlot7 = -9999;
     /// The kind of type; chooses the text form; lfdNone at creation.
     TKxFieldDataType DataType = lfdNone;
-    int32_t IntSlot8 = -9999;
-    int32_t IntSlot9 = -9999;
-    int32_t IntSlot10 = -9999;
+    /// Further slots, made on first use: no grammar of this build fills them, and every
+    /// variable and parameter has a type.
+    struct TMoreSlots {
+        TKxComponent* PtrSlot3 = nullptr;
+        TKxComponent* PtrSlot4 = nullptr;
+        WideString TextSlot1;
+        WideString TextSlot2;
+        int32_t IntSlot5 = -9999;
+        int32_t IntSlot6 = -9999;
+        int32_t IntSlot7 = -9999;
+        int32_t IntSlot8 = -9999;
+        int32_t IntSlot9 = -9999;
+        int32_t IntSlot10 = -9999;
+    };
+    TMadeOnUse<TMoreSlots> MoreSlots;
     TSourceToken* _stPrecision = nullptr;        ///< length or precision
     TSourceToken* _stScale = nullptr;            ///< scale; INTERVAL: fractional seconds
     TSourceToken* _stPrecisionSuffix = nullptr;  ///< written right after the precision (2G)

@@ -151,7 +151,7 @@ create_or_replace
  */
 block
     : block_head BEGIN statement_list opt_exception_section END opt_end_label
-        { auto* b = yaccmakestmtnode<TKxPlsql_Block>(); b->DeclSection = static_cast<TKxPlsql_Decl*>($1.node); b->Statements = $3.list; b->ExceptionHandlers = $4.dummy->Node2 != nullptr ? static_cast<TKx_List*>($4.dummy->Node2) : nullptr; b->EndLabel = $6.token; b->ExceptionToken = $4.dummy->Token1; raw(b, {$2.token, $5.token}); $$.node = b; }
+        { auto* b = yaccmakestmtnode<TKxPlsql_Block>(); b->DeclSection = static_cast<TKxPlsql_Decl*>($1.node); b->Statements = $3.list; if ($4.dummy != nullptr) { b->ExceptionHandlers = static_cast<TKx_List*>($4.dummy->Node2); b->ExceptionToken = $4.dummy->Token1; } b->EndLabel = $6.token; raw(b, {$2.token, $5.token}); $$.node = b; }
     ;
 
 block_head
@@ -392,10 +392,12 @@ anchored_type
 /* ===== Exception handlers =================================================================
  *   EXCEPTION WHEN a OR b THEN statements … WHEN OTHERS THEN statements
  */
+/* Without EXCEPTION nothing: the holders copy the carrier's two slots and keep no carrier, so an
+ * empty one for every block and subprogram would only wait to be freed with the unit. */
 opt_exception_section
     : EXCEPTION exception_handler_list
         { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; $$.dummy->Token1 = $1.token; }
-    | /* empty */                   { $$.dummy = carrier(); }
+    | /* empty */                   { $$.dummy = nullptr; }
     ;
 
 exception_handler_list

@@ -2,6 +2,8 @@
 // (see the header).
 #include "dialects/oracle/plsqlstatement.h"
 
+#include <algorithm>
+
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -20,18 +22,18 @@ using parsenodes::declaredKey;
 // A statement section owned by its holder (no owner component: the holder's unique_ptr frees it).
 std::unique_ptr<TkxPlsql_ProcSect> makeSection() { return std::make_unique<TkxPlsql_ProcSect>(); }
 
-void addName(const TSourceToken* name, std::unordered_set<WideString>& names) {
-    if (name != nullptr) names.insert(declaredKey(name));
+void addName(const TSourceToken* name, std::vector<WideString>& names) {
+    if (name != nullptr) names.push_back(declaredKey(name));
 }
 
-void addParameters(const TKx_List* parameters, std::unordered_set<WideString>& names) {
+void addParameters(const TKx_List* parameters, std::vector<WideString>& names) {
     if (parameters == nullptr) return;
     for (TKxVisitedAbs* item : parameters->Items)
         if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(item)) addName(p->NameToken, names);
 }
 
 /// The variables and constants of a declaration list.
-void addDeclarations(const TKx_List* declarations, std::unordered_set<WideString>& names) {
+void addDeclarations(const TKx_List* declarations, std::vector<WideString>& names) {
     if (declarations == nullptr) return;
     for (TKxVisitedAbs* item : declarations->Items)
         if (auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(item))
@@ -42,9 +44,9 @@ void addDeclarations(const TKx_List* declarations, std::unordered_set<WideString
 
 bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
     if (name == nullptr) return false;
-    if (!DeclaredNames_) {
-        DeclaredNames_ = std::make_unique<std::unordered_set<WideString>>();
-        auto& names = *DeclaredNames_;
+    if (!DeclaredNamesMade_) {
+        DeclaredNamesMade_ = true;
+        std::vector<WideString> names;
         if (auto* subprogram = dynamic_cast<TKxPlsql_SubProgram*>(this)) {
             addParameters(subprogram->ParameterList, names);
             addDeclarations(subprogram->Declarations, names);
@@ -63,8 +65,15 @@ bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
                     if (auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(item))
                         addName(p->ParameterName, names);
         }
+        if (!names.empty()) {
+            std::sort(names.begin(), names.end());
+            names.erase(std::unique(names.begin(), names.end()), names.end());
+            names.shrink_to_fit();
+            DeclaredNames_ = std::make_unique<std::vector<WideString>>(std::move(names));
+        }
     }
-    return !DeclaredNames_->empty() && DeclaredNames_->count(declaredKey(name)) > 0;
+    return DeclaredNames_ &&
+           std::binary_search(DeclaredNames_->begin(), DeclaredNames_->end(), declaredKey(name));
 }
 
 TKxPlsql_Stmt::TKxPlsql_Stmt(TDbVendor vendor) : TCustomSqlStatement(vendor) {

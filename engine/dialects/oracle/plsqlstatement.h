@@ -53,11 +53,14 @@ public:
     /// Lays out the statements of one branch: a lone block by the block options, a lone other
     /// statement on a line of its own, several one blank line apart (see plsqlstmtbase.cpp).
     void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);
-    /// Cache of GetLabelName; empty until first asked.
-    WideString LabelName;
-    /// Caches of GetLabelNameAsPrettyText and GetLabelNameAsText.
-    WideString LabelNameAsPrettyText;
-    WideString LabelNameAsText;
+    /// The caches of GetLabelName, GetLabelNameAsPrettyText and GetLabelNameAsText; each empty
+    /// until first asked. Made for a statement with a label only: few have one.
+    struct TLabelTexts {
+        WideString LabelName;
+        WideString LabelNameAsPrettyText;
+        WideString LabelNameAsText;
+    };
+    std::unique_ptr<TLabelTexts> LabelTexts;
 
     /// The name of a label written before the statement (<<name>>); nullptr when none.
     TSourceToken* LabelToken = nullptr;
@@ -72,8 +75,10 @@ public:
     bool DeclaresVariable(const TSourceToken* name) override;
 
 private:
-    /// The declared names, case-folded and unquoted; made on first use.
-    std::unique_ptr<std::unordered_set<WideString>> DeclaredNames_;
+    /// The declared names, case-folded and unquoted, sorted; made on first use, nullptr when the
+    /// statement declares none.
+    std::unique_ptr<std::vector<WideString>> DeclaredNames_;
+    bool DeclaredNamesMade_ = false;
 };
 
 /// TKxPlsql_Node – base of the PL/SQL parts that are no statements; the subclass sets the tag.

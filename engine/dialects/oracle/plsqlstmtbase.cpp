@@ -89,19 +89,29 @@ using namespace plsqlstmt;
 // ---- TKxPlsql_Stmt ---------------------------------------------------------------------------
 
 WideString TKxPlsql_Stmt::GetLabelName() {
-    if (LabelName.empty() && LabelToken != nullptr) LabelName = LabelToken->GetAsPrettyText();
-    return LabelName;
+    if (LabelToken != nullptr) {
+        if (!LabelTexts) LabelTexts = std::make_unique<TLabelTexts>();
+        if (LabelTexts->LabelName.empty()) LabelTexts->LabelName = LabelToken->GetAsPrettyText();
+    }
+    return LabelTexts ? LabelTexts->LabelName : WideString();
 }
 
 WideString TKxPlsql_Stmt::GetLabelNameAsPrettyText() {
-    if (LabelNameAsPrettyText.empty() && LabelToken != nullptr)
-        LabelNameAsPrettyText = LabelToken->GetAsPrettyText();
-    return LabelNameAsPrettyText;
+    if (LabelToken != nullptr) {
+        if (!LabelTexts) LabelTexts = std::make_unique<TLabelTexts>();
+        if (LabelTexts->LabelNameAsPrettyText.empty())
+            LabelTexts->LabelNameAsPrettyText = LabelToken->GetAsPrettyText();
+    }
+    return LabelTexts ? LabelTexts->LabelNameAsPrettyText : WideString();
 }
 
 WideString TKxPlsql_Stmt::GetLabelNameAsText() {
-    if (LabelNameAsText.empty() && LabelToken != nullptr) LabelNameAsText = LabelToken->GetAsText();
-    return LabelNameAsText;
+    if (LabelToken != nullptr) {
+        if (!LabelTexts) LabelTexts = std::make_unique<TLabelTexts>();
+        if (LabelTexts->LabelNameAsText.empty())
+            LabelTexts->LabelNameAsText = LabelToken->GetAsText();
+    }
+    return LabelTexts ? LabelTexts->LabelNameAsText : WideString();
 }
 
 void TKxPlsql_Stmt::AddEvent(TKxPlsql_Stmt* other) {

@@ -55,33 +55,60 @@ bool isBoundRoot(const TKx_Node* root) {
     }
 }
 
-/// Collects every token a walk offers; `Seal` sorts them for `Offered`. A unit offers each of
-/// its many tokens once or a few times: a sorted array holds them in a fraction of a hash set.
+/// Collects every token a walk offers; `Seal` readies them for `Offered`. A unit offers each of
+/// its many tokens once or a few times: a token of the unit's own list is marked by its place
+/// there (a bit a token), any other is kept in a sorted array.
 class TokenSetVisitor : public TKxVisitorAbs {
 public:
+    explicit TokenSetVisitor(const TSourceTokenList& unit) : unit_(unit) {
+        if (unit.Count() == 0) return;
+        container_ = unit.GetItem(0)->Container;
+        base_ = unit.GetItem(0)->PosInList;
+        marks_.resize(static_cast<std::size_t>(unit.Count()));
+    }
     void Execute(TKxVisitedAbs* obj) override {
         TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) tokens_.push_back(t);
+        if (const TSourceToken* t = obj->AsSourceToken()) add(t);
     }
     // A statement's walk stops before its terminator, which the statement lays out itself.
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            tokens_.push_back(s->TerminatorToken);
+            add(s->TerminatorToken);
         // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
         if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) tokens_.push_back(t);
+            for (TSourceToken* t : table->FrameTokens()) add(t);
     }
     void Seal() {
-        std::sort(tokens_.begin(), tokens_.end());
-        tokens_.erase(std::unique(tokens_.begin(), tokens_.end()), tokens_.end());
-        tokens_.shrink_to_fit();
+        std::sort(others_.begin(), others_.end());
+        others_.erase(std::unique(others_.begin(), others_.end()), others_.end());
+        others_.shrink_to_fit();
     }
     bool Offered(const TSourceToken* t) const {
-        return std::binary_search(tokens_.begin(), tokens_.end(), t);
+        if (const int i = placeOf(t); i >= 0) return marks_[static_cast<std::size_t>(i)];
+        return std::binary_search(others_.begin(), others_.end(), t);
     }
 
 private:
-    std::vector<const TSourceToken*> tokens_;
+    /// The token's index in the unit's list, found from its place in its own list (the unit's
+    /// tokens stand together there); -1 for a token found elsewhere.
+    int placeOf(const TSourceToken* t) const {
+        if (t == nullptr || container_ == nullptr || t->Container != container_) return -1;
+        const int i = t->PosInList - base_;
+        if (i < 0 || i >= unit_.Count() || unit_.GetItem(i) != t) return -1;
+        return i;
+    }
+    void add(const TSourceToken* t) {
+        if (const int i = placeOf(t); i >= 0)
+            marks_[static_cast<std::size_t>(i)] = true;
+        else
+            others_.push_back(t);
+    }
+
+    const TSourceTokenList& unit_;
+    const TSourceTokenList* container_ = nullptr;
+    int base_ = 0;
+    std::vector<bool> marks_;
+    std::vector<const TSourceToken*> others_;
 };
 
 }  // namespace
@@ -151,7 +178,7 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         // one that is not belongs to a part that no class lays out yet. The unit then goes to
         // the fallback formatter, with an entry that names the first such token; so does a
         // unit a part of which did not bind, unless that part reported why.
-        TokenSetVisitor visitor;
+        TokenSetVisitor visitor(*SourceTokenList);
         if (result == 0) root->Iterate(&visitor);
         if (visitor.TooDeep) return -1;
         visitor.Seal();
