@@ -281,8 +281,7 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
         }
         wrapper->Statement.reset(s);
         s->Root = wrapper->StmtNode;
-        s->TerminatorToken = type == sstErrorStmt ? wrapper->SemicolonToken
-                                                  : wrapper->StmtNode->SemicolonToken;
+        s->TerminatorToken = wrapper->StmtNode->SemicolonToken;
         if (outer != nullptr) {
             s->SetOnTableToken(outer->OnTableToken());
             s->SetOnFieldToken(outer->OnFieldToken());

@@ -1194,7 +1194,7 @@ protected:
 };
 
 /// TMssqlErrorStmt – a statement in a body that the grammar skipped by its error recovery: it
-/// claims the run of skipped tokens and reproduces them as written.
+/// claims the run of skipped tokens, and the ";" that ends them, and reproduces them as written.
 class TMssqlErrorStmt : public TMssqlStatement {
 public:
     explicit TMssqlErrorStmt(TDbVendor vendor = DbVMssql);

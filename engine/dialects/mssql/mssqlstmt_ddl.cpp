@@ -530,6 +530,11 @@ TSourceTokenList* TMssqlErrorStmt::scriptTokens() const {
 int TMssqlErrorStmt::Bind() {
     auto* raw = static_cast<_TMssqlErrorStmt*>(Root);
     SourceTokenList->Clear();
+    // The ";" the grammar read after the statement is its terminator only where it ends the
+    // claimed tokens: a recovery that skipped past a ";" can hand a later statement an earlier
+    // one. A terminator the statement does not claim is left to nobody, as it stands.
+    TSourceToken* const terminator = TerminatorToken;
+    TerminatorToken = nullptr;
     if (raw->ErrorToken == nullptr || raw->ErrorToken->Container == nullptr) return 0;
     TSourceTokenList* list = raw->ErrorToken->Container;
     // Only the parse of the outermost statement marked skipped tokens, and only among its own
@@ -566,8 +571,11 @@ int TMssqlErrorStmt::Bind() {
             last = i;
         } else if (!t->IsSolidToken()) {
             continue;
-        } else if (t->TokenType == ttSemicolon && t == TerminatorToken) {
+        } else if (t->TokenType == ttSemicolon && t == terminator) {
+            // Its ";" ends it: laid out with its words, right after the last one.
             last = i;
+            TerminatorToken = terminator;
+            break;
         } else {
             break;
         }

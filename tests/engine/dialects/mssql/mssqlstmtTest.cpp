@@ -453,6 +453,52 @@ TEST_F(MssqlStatements, RefusedBodyStatementIsLaidOutInPlace) {
     EXPECT_EQ(wordsOf(laid).size(), wordsOf(sql).size());
 }
 
+// The ";" that ends a refused statement in a body stays right after its last word, at any depth,
+// and the statement after it follows as after any other; the entry is the same with or without
+// the ";".
+TEST_F(MssqlStatements, RefusedBodyStatementKeepsItsTerminator) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* laid;
+        const char* entry;
+    } cases[] = {
+        {"deny", "create proc p as\nbegin\n  deny select on t0 to u0;\n  update t set a = 1;\nend",
+         "CREATE PROC p\nAS\n  BEGIN\n      DENY SELECT ON t0 TO u0;\n\n      UPDATE t\n"
+         "      SET    a = 1;\n  END",
+         "deny(3,3) laid out by the fallback formatter: the grammar has no rule for this form (DENY)"},
+        {"deny-no-semicolon",
+         "create proc p as\nbegin\n  deny select on t0 to u0\n  update t set a = 1;\nend",
+         "CREATE PROC p\nAS\n  BEGIN\n      DENY SELECT ON t0 TO u0\n\n      UPDATE t\n"
+         "      SET    a = 1;\n  END",
+         "deny(3,3) laid out by the fallback formatter: the grammar has no rule for this form (DENY)"},
+        {"sequence-then-typo",
+         "create proc p as\nbegin\n  create sequence s START with 1;\n  selct a from t;\n"
+         "  return;\nend",
+         "CREATE PROC p\nAS\n  BEGIN\n      CREATE SEQUENCE s START WITH 1;\n\n"
+         "      selct a FROM t;\n\n      RETURN;\n  END",
+         "create(3,3) laid out by the fallback formatter: the grammar has no rule for this form "
+         "(CREATE SEQUENCE)"},
+        {"nested-blocks",
+         "create proc p as\nbegin\n  if @a = 1\n  begin\n    deny select on t0 to u0;\n"
+         "    while @a < 3\n    begin\n      create sequence s START with 1;\n"
+         "      set @a = @a + 1;\n    end\n  end\nend",
+         "CREATE PROC p\nAS\n  BEGIN\n      IF @a = 1\n        BEGIN\n"
+         "            DENY SELECT ON t0 TO u0;\n\n            WHILE @a < 3\n"
+         "              BEGIN\n                  CREATE SEQUENCE s START WITH 1;\n\n"
+         "                  SET @a = @a + 1;\n              END\n        END\n  END",
+         "deny(5,5) laid out by the fallback formatter: the grammar has no rule for this form (DENY)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string errors;
+        const std::string laid = formatted(c.sql, &errors);
+        EXPECT_EQ(laid, c.laid);
+        EXPECT_NE(errors.find(c.entry), std::string::npos) << errors;
+        EXPECT_EQ(wordsOf(laid).size(), wordsOf(c.sql).size());
+    }
+}
+
 // Valid statements whose layout used to cut them apart: a query printed by PRINT is bound and
 // laid out inside the statement; DEFAULT ... FOR c WITH VALUES keeps its order.
 TEST_F(MssqlStatements, PrintedQueryAndDefaultWithValuesStayWhole) {
