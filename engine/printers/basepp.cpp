@@ -110,6 +110,9 @@ struct PrintFrame {
     /// Whether a token around the owner holds the character of a block line, so that no block
     /// is kept aside (pp::indentBlock).
     bool noBlocks = false;
+    /// Whether every line break inside the owner's tokens is hidden: only then is each line of
+    /// the text a line of layout, whose leading blanks may become tabs.
+    bool breaksHidden = false;
     /// Whether the statements inside the outermost one are checked each (the second print).
     bool checkNested = false;
     /// Whether a check failed during the print.
@@ -314,6 +317,7 @@ void hideBreaks(PrintFrame& frame, TKx_Node* owner) {
         if (std::any_of(text.begin(), text.end(), isHiddenBreak)) return;
         if (text.find_first_of(u"\r\n") != WideString::npos) multiLine.push_back(t);
     }
+    frame.breaksHidden = true;
     for (TSourceToken* t : multiLine) {
         frame.hidden.emplace_back(t, t->AsText);
         for (WideChar& c : t->AsText) {
@@ -375,7 +379,8 @@ public:
     WideString finish(WideString text, bool printed = false) const {
         if (!outermost_) return text;
         text = pp::expanded(text);
-        if (printed && gFmtOpt->UseTab) text = ConvertSpaceToTab(text);
+        // A literal's or comment's own lines are left as written.
+        if (printed && gFmtOpt->UseTab && frame_.breaksHidden) text = ConvertSpaceToTab(text);
         if (!frame_.hidden.empty()) return pp::unhidden(text);
         return text;
     }
