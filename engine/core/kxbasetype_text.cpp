@@ -141,6 +141,18 @@ WideString PPAddLinebreak(const WideString& text) {
     return text + WideString(return_code);
 }
 
+WideString PPAddLinebreak(WideString&& text) {
+    if (text.empty() || LinesAtTheEndofStr(text) > 0) {
+        // TrimRightSpace in place.
+        auto end = text.size();
+        while (end > 0 && (text[end - 1] == u' ' || text[end - 1] < 10)) --end;
+        text.resize(end);
+    } else {
+        text += return_code;
+    }
+    return std::move(text);
+}
+
 WideString ppaddspaceafter(const WideString& text, const WideString& space) {
     return text.empty() ? WideString() : text + space;
 }

@@ -34,6 +34,9 @@ WideString ShiftPos(const WideString& text, int n);
 /// Appends CR LF unless the text is empty or its trailing run of CR, LF and blanks holds a LF
 /// (then the text comes back through TrimRightSpace).
 WideString PPAddLinebreak(const WideString& text);
+/// The same on a text its owner gives up: done in place, so that a text grown a line at a time
+/// (`x = PPAddLinebreak(std::move(x)) + line`) is not copied whole for every line.
+WideString PPAddLinebreak(WideString&& text);
 /// text + space; empty for an empty text.
 WideString ppaddspaceafter(const WideString& text, const WideString& space);
 /// a + one blank + b; b alone when a is empty.

@@ -99,9 +99,9 @@ WideString TKxCaseExpression::buildText() {
     const int n = WhenClauseList->Count();
     for (int i = 0; i < n; ++i) {
         branches += itemText(WhenClauseList->GetItems(i), false);
-        if (i + 1 < n) branches = PPAddLinebreak(branches);
+        if (i + 1 < n) branches = PPAddLinebreak(std::move(branches));
     }
-    if (!branches.empty()) text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
+    if (!branches.empty()) text = PPAddLinebreak(std::move(text)) + u"  " + AdjustPos(branches, 2);
     if (ElseExpr != nullptr)
         text = PPAddLinebreak(text) + u"  " + tokenText(elseToken(), false) + kBlank +
                AdjustPos(nodeText(elseResult(), false), 7);
@@ -117,19 +117,19 @@ WideString TKxCaseExpression::GetAsText() {
 
 WideString TKxCaseExpression::GetAsXmlText() {
     WideString r = u"<caseexpr>";
-    if (ConditionExpr != nullptr) r = PPAddLinebreak(r) + ConditionExpr->GetAsXmlText();
+    if (ConditionExpr != nullptr) r = PPAddLinebreak(std::move(r)) + ConditionExpr->GetAsXmlText();
     WideString s;
     if (WhenClauseList != nullptr && WhenClauseList->Count() > 0) {
         s = u"<caseexpr_whenclauselist>";
         WideString b;
         for (TKxVisitedAbs* item : WhenClauseList->Items) {
-            if (!b.empty()) b = PPAddLinebreak(b);
+            if (!b.empty()) b = PPAddLinebreak(std::move(b));
             b += u"<caseexpr_whenclauseitem>";
             TKx_Node* branch = asNode(item);
-            b = PPAddLinebreak(b) + (branch != nullptr ? branch->GetAsXmlText() : WideString());
-            b = PPAddLinebreak(b) + u"</caseexpr_whenclauseitem>";
+            b = PPAddLinebreak(std::move(b)) + (branch != nullptr ? branch->GetAsXmlText() : WideString());
+            b = PPAddLinebreak(std::move(b)) + u"</caseexpr_whenclauseitem>";
         }
-        s = PPAddLinebreak(s) + b + u"</caseexpr_whenclauselist>";
+        s = PPAddLinebreak(std::move(s)) + b + u"</caseexpr_whenclauselist>";
     }
     if (DefaultExpr != nullptr)
         s = PPAddLinebreak(s) + u"<caseexpr_default>" + DefaultExpr->GetAsXmlText() +

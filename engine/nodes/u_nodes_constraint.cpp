@@ -421,7 +421,7 @@ WideString TKxConstraint::buildText(bool pretty) {
             // The state goes on a line of its own, 11 blanks in:
             //   constraint pk primary key ( a )
             //              disable novalidate
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
             text += WideString(11, DmChars);
             text += AdjustPos(TrailingNode->GetAsPrettyText(), 11);
         } else {
@@ -694,7 +694,7 @@ WideString TKxConstraintList::GetAsPrettyText() {
         TKxConstraint* next = Items_[static_cast<std::size_t>(i) + 1];
         if (next != nullptr && next->SeparatorToken != nullptr) {
             text += tokenText(next->SeparatorToken, true);
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
         } else {
             text += DmChars;
         }

@@ -327,7 +327,7 @@ WideString TKx_FuncCall::GetAsXmlText() {
     NestingGuard guard("TKx_FuncCall GetAsXmlText: calls nested too deep");
     WideString xml = u"<funccall>";
     auto piece = [&](const WideString& s) {
-        xml = PPAddLinebreak(xml);
+        xml = PPAddLinebreak(std::move(xml));
         xml += s;
     };
     if (funcname != nullptr)

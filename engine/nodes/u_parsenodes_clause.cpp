@@ -106,13 +106,13 @@ std::vector<TKxVisitedAbs*> TKx_Const::xmlParts() {
 WideString TKx_Const::GetAsXmlText() {
     WideString text = u"<const>";
     for (TKxVisitedAbs* part : xmlParts()) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         if (TSourceToken* t = asToken(part))
             text += t->GetAsXmlText();
         else if (TKx_Node* n = asNode(part))
             text += n->GetAsXmlText();
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += u"</const>";
     return text;
 }

@@ -108,7 +108,7 @@ WideString TKx_CreateIndexOption_With::GetAsText() {
                    tokenText(o->Token3, false);
         if (i + 1 < n) {
             out += tokenText(separatorOf(Options->GetItems(i + 1)), false);
-            out = PPAddLinebreak(out);
+            out = PPAddLinebreak(std::move(out));
         }
     }
     if (RightParen) appendWord(out, tokenText(RightParen, false));
@@ -129,7 +129,7 @@ WideString TKx_CreateIndexOption_With::GetAsPrettyText() {
         }
         if (i + 1 < n) {
             options += tokenText(separatorOf(Options->GetItems(i + 1)), true);
-            options = PPAddLinebreak(options);
+            options = PPAddLinebreak(std::move(options));
         }
     }
     out += AdjustPos(options, lenoflastline(out));
@@ -262,7 +262,7 @@ WideString joinParts(TKx_CreateIndexOption* o, TextOf&& of) {
                            static_cast<TKx_Node*>(o->WithPart),
                            static_cast<TKx_Node*>(o->OnPart)}) {
         if (part == nullptr) continue;
-        if (!first) out = PPAddLinebreak(out);
+        if (!first) out = PPAddLinebreak(std::move(out));
         out += of(part);
         first = false;
     }

@@ -149,7 +149,7 @@ WideString TKx_MssqlPivotClause::text(bool pretty) {
     };
     head(AggregateCall);
     head(ValueColumn);
-    out = PPAddLinebreak(out);
+    out = PPAddLinebreak(std::move(out));
     if (pretty) out += DmChars;
     out += tokenText(ForKeyword, pretty);
     parsenodes::appendWord(out, nodeText(PivotColumn, pretty));
@@ -211,7 +211,7 @@ WideString TKx_MssqlPivotTable::text(bool pretty) {
 
 WideString TKx_MssqlPivotTable::GetAsXmlText() {
     WideString out = u"<pivottable pivottype=\"" + tokenText(PivotKeyword, false) + u"\">";
-    out = PPAddLinebreak(out);
+    out = PPAddLinebreak(std::move(out));
     if (Clause != nullptr) out += Clause->GetAsXmlText();
     if (Alias != nullptr) out += Alias->GetAsXmlText();
     return out + u"</pivottable>";

@@ -432,7 +432,7 @@ WideString branchText(TKxCaseWhen* w) {
     if (w->WhenExpr == nullptr || w->ThenExpr == nullptr) return WideString();
     WideString text = pp::tok(pp::raw(w, 0)) + kBlank + pp::adjustBlock(pp::asked(w->WhenExpr), 5);
     if (!gFmtOpt->CaseWhenThenInSameLine) {
-        text = PPAddLinebreak(text) + pp::tok(pp::raw(w, 1)) + kBlank;
+        text = PPAddLinebreak(std::move(text)) + pp::tok(pp::raw(w, 1)) + kBlank;
     } else {
         text += kBlank + AdjustPos(pp::tok(pp::raw(w, 1)), GetPPLength(text) + 1) + kBlank;
     }
@@ -458,7 +458,7 @@ WideString caseText(TKxCaseExpression* e) {
         // In place: a CASE of many branches is not copied at each one.
         if (i + 1 < n) pp::addLinebreak(branches);
     }
-    if (!branches.empty()) text = PPAddLinebreak(text) + u"  " + pp::adjustBlock(branches, 2);
+    if (!branches.empty()) text = PPAddLinebreak(std::move(text)) + u"  " + pp::adjustBlock(branches, 2);
     if (e->ElseExpr != nullptr)
         text = PPAddLinebreak(text) + u"  " + pp::tok(e->elseToken()) + kBlank +
                pp::adjustBlock(pp::asked(e->elseResult()), 7);

@@ -154,9 +154,9 @@ WideString TKxTable::GetAsPrettyText() {
             text += close != nullptr ? close->GetAsPrettyText() : WideString(u")");
         }
         if (AliasClause != nullptr && AliasAfterHints()) word(AliasClause);
-        if (PivotTable() != nullptr) text = PPAddLinebreak(text) + PivotTable()->GetAsPrettyText();
+        if (PivotTable() != nullptr) text = PPAddLinebreak(std::move(text)) + PivotTable()->GetAsPrettyText();
         if (TrailingClause() != nullptr)
-            text = PPAddLinebreak(text) + TrailingClause()->GetAsPrettyText();
+            text = PPAddLinebreak(std::move(text)) + TrailingClause()->GetAsPrettyText();
         if (DBVendor == DbVDB2) word(SampleClause());
         if (LeftParen == nullptr) return text;
         WideString framed = LeftParen->GetAsPrettyText();

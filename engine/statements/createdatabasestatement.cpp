@@ -173,7 +173,7 @@ void TCreateDatabaseSqlStatement::BuildSql() {
                 if (!words.empty()) words += DmChars;
                 words += clause->GetRawTokens()->GetItem(i)->AsText;
             }
-            sql = PPAddLinebreak(sql) + u"  " + words;
+            sql = PPAddLinebreak(std::move(sql)) + u"  " + words;
         }
         SqlText = sql + text(TerminatorToken);
         return;
@@ -182,7 +182,7 @@ void TCreateDatabaseSqlStatement::BuildSql() {
     const WideString collation = clauseText(collationClause(), 2);
     if (!options.empty() && !collation.empty()) options += DmChars;
     options += collation;
-    if (!options.empty()) sql = PPAddLinebreak(sql) + u"  " + options;
+    if (!options.empty()) sql = PPAddLinebreak(std::move(sql)) + u"  " + options;
     SqlText = sql + text(TerminatorToken);
 }
 

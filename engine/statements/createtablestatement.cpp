@@ -350,7 +350,7 @@ void TCreateTableSqlStatement::BuildSql() {
         text += u"(" + elements + u")";
     }
     if (OnCommitClause != nullptr) text += u" " + clauseText(OnCommitClause);
-    if (r->StorageClause != nullptr) text = PPAddLinebreak(text) + r->StorageClause->GetAsText();
+    if (r->StorageClause != nullptr) text = PPAddLinebreak(std::move(text)) + r->StorageClause->GetAsText();
     if (TextImageOnName != nullptr) text += u" TEXTIMAGE_ON " + TextImageOnName->AsText;
     for (TKx_Node* part : oracleProperties()) text += crlf + part->GetAsText();
     if (SelectStmt != nullptr) {
@@ -361,7 +361,7 @@ void TCreateTableSqlStatement::BuildSql() {
     }
     if (r->ClauseList != nullptr)
         for (TKxVisitedAbs* clause : r->ClauseList->Items)
-            text = PPAddLinebreak(text) + clauseText(asNode(clause));
+            text = PPAddLinebreak(std::move(text)) + clauseText(asNode(clause));
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;
 }

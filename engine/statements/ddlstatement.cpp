@@ -219,7 +219,7 @@ void TCreateViewSqlStatement::BuildSql() {
     text += u" " + GetViewName();
     if (column_list != nullptr) text += crlf + u"(" + GetColumnListStr(column_list) + u")";
     if (TKx_Node* clause = oracleViewClause()) text += crlf + clause->GetAsText();
-    if (r->ViewAttributes != nullptr) text = PPAddLinebreak(text) + r->ViewAttributes->GetAsText();
+    if (r->ViewAttributes != nullptr) text = PPAddLinebreak(std::move(text)) + r->ViewAttributes->GetAsText();
     if (SubQuery != nullptr) text += u" as" + crlf + SubQuery->GetAsText();
     switch (ViewRestriction) {
         case vrtWithReadOnly: text += crlf + u" with read only"; break;
@@ -383,9 +383,9 @@ void TCreateIndexSqlStatement::BuildSql() {
         text += u"(" + crlf + columns + u")";
     }
     if (r->ClauseAfterColumns != nullptr)
-        text = PPAddLinebreak(text) + r->ClauseAfterColumns->GetAsText();
+        text = PPAddLinebreak(std::move(text)) + r->ClauseAfterColumns->GetAsText();
     if (r->IndexProperties != nullptr)
-        text = PPAddLinebreak(text) + r->IndexProperties->GetAsText();
+        text = PPAddLinebreak(std::move(text)) + r->IndexProperties->GetAsText();
     if (r->JoinClause != nullptr) {
         text += u" ";
         for (int i = 0; i < JoinList->Count(); ++i) {

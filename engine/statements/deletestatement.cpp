@@ -293,7 +293,7 @@ void TDeleteSqlStatement::BuildSql() {
         text += u" ";
         if (IsHasFrom) text += u"from ";
         text += GetTableText();
-        if (OutputClause != nullptr) text = PPAddLinebreak(text) + OutputClause->GetAsText();
+        if (OutputClause != nullptr) text = PPAddLinebreak(std::move(text)) + OutputClause->GetAsText();
         const WideString from = GetFromClauseAsText();
         if (!from.empty()) text += u"\r\n  From " + from;
     }
@@ -301,7 +301,7 @@ void TDeleteSqlStatement::BuildSql() {
         if (!isBlankText(part)) text += u"\r\n" + lead + part;
     };
     auto onNewLine = [&](const WideString& lead, const WideString& part) {
-        if (!isBlankText(part)) text = PPAddLinebreak(text) + lead + part;
+        if (!isBlankText(part)) text = PPAddLinebreak(std::move(text)) + lead + part;
     };
     onItsLine(u"", GetIncludeColumnsText());
     // DB2 writes the SET before the assignments when the script does.

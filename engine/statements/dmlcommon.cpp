@@ -176,10 +176,10 @@ WideString joinPlaced(int count, const std::function<WideString(int)>& item,
                 text = PPAddLinebreak(text + comma);
                 break;
             case lfBeforeComma:
-                text = PPAddLinebreak(text) + comma;
+                text = PPAddLinebreak(std::move(text)) + comma;
                 break;
             case lfbeforeCommaWithSpace:
-                text = PPAddLinebreak(text) + comma + u" ";
+                text = PPAddLinebreak(std::move(text)) + comma + u" ";
                 break;
             default:
                 text += comma;

@@ -146,7 +146,7 @@ WideString TInsertSqlStatement::GetAsXmlText() {
     WideString text = u"<insertstmt withinto=\"";
     text += IsWithInto ? u"true" : u"false";
     text += u"\">";
-    if (CTE != nullptr) text = PPAddLinebreak(text) + CTE->GetAsXmlText();
+    if (CTE != nullptr) text = PPAddLinebreak(std::move(text)) + CTE->GetAsXmlText();
     if (TargetTable != nullptr) text += TargetTable->GetAsXmlText();
     if (getFields()->Count() > 0) text += getFields()->GetAsXmlText();
     text += u"<insertvalue>";

@@ -189,15 +189,15 @@ void TMergeSqlStatement::BuildSql() {
            u" " + tokenText(r->_stOn, true) + u" " +
            (SearchCondition != nullptr ? SearchCondition->GetAsText() : WideString());
     if (r->WhenClauses != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         for (int i = 0; i < r->WhenClauses->Count(); ++i) {
-            if (i > 0) text = PPAddLinebreak(text);
+            if (i > 0) text = PPAddLinebreak(std::move(text));
             if (TKx_Node* arm = asNode(r->WhenClauses->GetItems(i))) text += arm->GetAsText();
         }
     }
-    if (r->OutputClause != nullptr) text = PPAddLinebreak(text) + r->OutputClause->GetAsText();
+    if (r->OutputClause != nullptr) text = PPAddLinebreak(std::move(text)) + r->OutputClause->GetAsText();
     if (r->TrailingClause != nullptr)
-        text = PPAddLinebreak(text) + r->TrailingClause->GetAsPrettyText();
+        text = PPAddLinebreak(std::move(text)) + r->TrailingClause->GetAsPrettyText();
     if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;

@@ -175,7 +175,7 @@ WideString TMergeSqlStatement::oracleClauseText(TKx_DummyNode* clause) {
 void TMergeSqlStatement::buildOracleSql(TKx_MergeStmt* r) {
     WideString text = r->_stMerge->GetAsPrettyText() + spaced(tokenText(r->_stInto));
     if (MergeTargetTable != nullptr) text += u" " + MergeTargetTable->GetAsText();
-    text = PPAddLinebreak(text) + r->_stUsing->GetAsPrettyText();
+    text = PPAddLinebreak(std::move(text)) + r->_stUsing->GetAsPrettyText();
     if (SourceQuery != nullptr)
         text += u" " + SourceQuery->GetAsText();
     else
@@ -184,7 +184,7 @@ void TMergeSqlStatement::buildOracleSql(TKx_MergeStmt* r) {
     text += u" " + tokenText(r->_stOn) + u" " + nodeText(SearchCondition);
     for (TKx_DummyNode* c : {IsMatchedFirst ? MatchedClause : NotMatchedClause,
                              IsMatchedFirst ? NotMatchedClause : MatchedClause})
-        if (c != nullptr) text = PPAddLinebreak(text) + oracleClauseText(c);
+        if (c != nullptr) text = PPAddLinebreak(std::move(text)) + oracleClauseText(c);
     if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;

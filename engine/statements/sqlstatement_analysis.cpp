@@ -99,7 +99,7 @@ WideString namelist(TKx_List* list, bool onePerLine, bool pretty) {
     WideString text;
     if (list == nullptr) return text;
     for (int i = 0; i < list->Count(); ++i) {
-        if (onePerLine) text = PPAddLinebreak(text);
+        if (onePerLine) text = PPAddLinebreak(std::move(text));
         text += itemText(list->GetItems(i), pretty);
         if (i + 1 < list->Count()) {
             TSourceToken* sep = separatorOf(list->GetItems(i + 1));
@@ -666,8 +666,8 @@ WideString ExprlistAsPrettyText(TKx_List* list, TKxOwnerLocation location) {
         }
         switch (gFmtOpt->LinefeedsComma_options) {
             case lfAfterComma: text = PPAddLinebreak(text + s); break;
-            case lfBeforeComma: text = PPAddLinebreak(text) + s; break;
-            case lfbeforeCommaWithSpace: text = PPAddLinebreak(text) + s + u" "; break;
+            case lfBeforeComma: text = PPAddLinebreak(std::move(text)) + s; break;
+            case lfbeforeCommaWithSpace: text = PPAddLinebreak(std::move(text)) + s + u" "; break;
             default: text += s; break;
         }
     }

@@ -46,8 +46,8 @@ void placeSeparator(WideString& text, const WideString& sep, TAlignStyle style,
     }
     switch (comma) {
         case lfAfterComma: text = PPAddLinebreak(text + sep); break;
-        case lfBeforeComma: text = PPAddLinebreak(text) + sep; break;
-        case lfbeforeCommaWithSpace: text = PPAddLinebreak(text) + sep + u" "; break;
+        case lfBeforeComma: text = PPAddLinebreak(std::move(text)) + sep; break;
+        case lfbeforeCommaWithSpace: text = PPAddLinebreak(std::move(text)) + sep + u" "; break;
         default: text += sep; break;
     }
 }
@@ -235,7 +235,7 @@ WideString TKxOrderBy::GetAsXmlText() {
     if (src != nullptr && src->NullsNode != nullptr && src->NullsNode->Int1 > 0)
         nulls = escapeXmlText(tokenText(rawToken(src->NullsNode, 1), false));
     WideString x = u"<orderbyitem sortorder=\"" + order + u"\" sortnull=\"" + nulls + u"\">";
-    x = PPAddLinebreak(x);
+    x = PPAddLinebreak(std::move(x));
     switch (OrderItemKind) {
         case 2: x += u"ORDER OF " + escapeXmlText(nodeText(DesignatorNode, false)); break;
         case 3: x += u"INPUT SEQUENCE"; break;
@@ -319,7 +319,7 @@ TKxOrderBy* TKxOrderByList::GetValue(int index) const {
 
 WideString TKxOrderByList::GetAsXmlText() {
     WideString x = u"<orderbyclause>";
-    for (TKxOrderBy* o : Items_) x = PPAddLinebreak(x) + o->GetAsXmlText();
+    for (TKxOrderBy* o : Items_) x = PPAddLinebreak(std::move(x)) + o->GetAsXmlText();
     return x + u"</orderbyclause>";
 }
 
@@ -514,7 +514,7 @@ WideString TCommonTableExpression::GetAsPrettyText() {
     if (CteNameList != nullptr)
         t += tokenText(LeftParen, true) + NamelistAsPrettyText(CteNameList, false) +
              tokenText(RightParen, true);
-    t = PPAddLinebreak(t) + tokenText(AsToken, true) + u" ";
+    t = PPAddLinebreak(std::move(t)) + tokenText(AsToken, true) + u" ";
     return t + AdjustPos(nodeText(CteQuery, true), GetPPLength(t));
 }
 
@@ -605,7 +605,7 @@ WideString TKxCTE::GetAsXmlText() {
     WideString x = u"<withcteclause>";
     for (TKxVisitedAbs* item : CteItems->Items)
         if (TKx_Node* n = asNode(item))
-            x = PPAddLinebreak(x) + u"<cteitem>" + escapeXmlText(n->GetAsText()) + u"</cteitem>";
+            x = PPAddLinebreak(std::move(x)) + u"<cteitem>" + escapeXmlText(n->GetAsText()) + u"</cteitem>";
     return x + u"</withcteclause>";
 }
 

@@ -334,14 +334,14 @@ WideString TKxField::GetAsText() {
 WideString TKxField::GetAsXmlText() {
     WideString x = u"<field><fieldname>";
     if (FieldType == lftSubquery && FieldSubquery() != nullptr) {
-        x = PPAddLinebreak(x) + FieldSubquery()->GetAsXmlText();
+        x = PPAddLinebreak(std::move(x)) + FieldSubquery()->GetAsXmlText();
     } else if (FieldExpr != nullptr) {
-        x = PPAddLinebreak(x) + FieldExpr->GetAsXmlText();
+        x = PPAddLinebreak(std::move(x)) + FieldExpr->GetAsXmlText();
     } else if (FieldAttr != nullptr) {
-        x = PPAddLinebreak(x) + FieldAttr->GetAsXmlText();
+        x = PPAddLinebreak(std::move(x)) + FieldAttr->GetAsXmlText();
     }
-    x = PPAddLinebreak(x) + u"</fieldname>";
-    if (AliasClause != nullptr) x = PPAddLinebreak(x) + AliasClause->GetAsXmlText();
+    x = PPAddLinebreak(std::move(x)) + u"</fieldname>";
+    if (AliasClause != nullptr) x = PPAddLinebreak(std::move(x)) + AliasClause->GetAsXmlText();
     return PPAddLinebreak(x) + u"</field>";
 }
 
@@ -577,7 +577,7 @@ WideString TKxFieldList::GetAsPrettyText() {
             text += separator;
             if (style == asWrapped &&
                 (item->FieldType == lftSubquery || lastLineLength(itemText) > 40))
-                text = PPAddLinebreak(text);
+                text = PPAddLinebreak(std::move(text));
         }
     }
     return text;
@@ -585,7 +585,7 @@ WideString TKxFieldList::GetAsPrettyText() {
 
 WideString TKxFieldList::GetAsXmlText() {
     WideString x = u"<fieldlist>";
-    for (TKxField* f : Items_) x = PPAddLinebreak(x) + f->GetAsXmlText();
+    for (TKxField* f : Items_) x = PPAddLinebreak(std::move(x)) + f->GetAsXmlText();
     return PPAddLinebreak(x) + u"</fieldlist>";
 }
 

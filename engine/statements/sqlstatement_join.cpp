@@ -155,13 +155,13 @@ WideString TKxJoin::GetAsText() {
 WideString TKxJoin::GetAsXmlText() {
     WideString x = u"<join nestlevel=\"" + FromUtf8(std::to_string(NestLevel)) + u"\">";
     if (JoinTableType == jttJoin) {
-        if (JoinJoin != nullptr) x = PPAddLinebreak(x) + JoinJoin->GetAsXmlText();
+        if (JoinJoin != nullptr) x = PPAddLinebreak(std::move(x)) + JoinJoin->GetAsXmlText();
     } else if (JoinTable != nullptr) {
-        x = PPAddLinebreak(x) + JoinTable->GetAsXmlText();
+        x = PPAddLinebreak(std::move(x)) + JoinTable->GetAsXmlText();
     }
     for (int i = 0; i < JoinItems->Count(); ++i)
-        x = PPAddLinebreak(x) + JoinItems->GetItem(i)->GetAsXmlText();
-    if (JoinAlias != nullptr) x = PPAddLinebreak(x) + JoinAlias->GetAsXmlText();
+        x = PPAddLinebreak(std::move(x)) + JoinItems->GetItem(i)->GetAsXmlText();
+    if (JoinAlias != nullptr) x = PPAddLinebreak(std::move(x)) + JoinAlias->GetAsXmlText();
     return x + u"</join>";
 }
 

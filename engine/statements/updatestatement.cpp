@@ -319,13 +319,13 @@ void TUpdateSqlStatement::BuildSql() {
     const WideString include = GetIncludeColumnsText();
     if (!isBlankText(include)) text += u"\r\n" + include;
     text += u" set " + GetSetClauseText();
-    if (OutputClause != nullptr) text = PPAddLinebreak(text) + OutputClause->GetAsText();
+    if (OutputClause != nullptr) text = PPAddLinebreak(std::move(text)) + OutputClause->GetAsText();
     auto onNewLine = [&](const WideString& lead, const WideString& part) {
-        if (!isBlankText(part)) text = PPAddLinebreak(text) + lead + part;
+        if (!isBlankText(part)) text = PPAddLinebreak(std::move(text)) + lead + part;
     };
     // MySQL writes no FROM part (its tables after UPDATE are the whole list).
     const WideString from = GetFromClausetext();
-    if (DBVendor != DbVMysql && !from.empty()) text = PPAddLinebreak(text) + u"From " + from;
+    if (DBVendor != DbVMysql && !from.empty()) text = PPAddLinebreak(std::move(text)) + u"From " + from;
     onNewLine(u"where ", GetWhereClauseText());
     onNewLine(u"", GetReturningClauseText());
     const WideString isolation = GetIsolationClauseText();
@@ -342,7 +342,7 @@ WideString TUpdateSqlStatement::GetAsXmlText() {
     TKx_UpdateStmt* r = rawUpdate();
     if (r == nullptr) return TCustomSqlStatement::GetAsXmlText();
     WideString text = u"<updatestmt>";
-    if (CTE != nullptr) text = PPAddLinebreak(text) + CTE->GetAsXmlText();
+    if (CTE != nullptr) text = PPAddLinebreak(std::move(text)) + CTE->GetAsXmlText();
     if (UpdateTables->Count() > 0)
         text += UpdateTables->GetAsXmlText();
     else if (TargetTable != nullptr)

@@ -128,14 +128,14 @@ WideString bodyText(TKxStatementList* statements) {
     WideString body;
     for (int i = 0; i < statements->Count(); ++i) {
         if (TCustomSqlStatement* s = statements->GetStatement(i)) body += s->GetAsText();
-        if (i + 1 < statements->Count()) body = PPAddLinebreak(body);
+        if (i + 1 < statements->Count()) body = PPAddLinebreak(std::move(body));
     }
     return body;
 }
 
 void appendIndented(WideString& text, const WideString& body) {
     const int32_t indent = gFmtOpt->IdentLen;
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), DmChars);
     text += AdjustPos(body, indent);
 }
@@ -149,7 +149,7 @@ WideString compoundText(_TDb2CustomStmt* node, TSourceToken* begin, const WideSt
     text += tokenText(begin) + atomic;
     const WideString body = bodyText(statements);
     if (bodyEvenIfEmpty || !body.empty()) appendIndented(text, body);
-    text = PPAddLinebreak(text) + tokenText(end);
+    text = PPAddLinebreak(std::move(text)) + tokenText(end);
     if (node->EndLabelToken != nullptr) text += DmChars + tokenText(node->EndLabelToken);
     return text + tokenText(terminator);
 }

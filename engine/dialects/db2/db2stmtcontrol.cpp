@@ -30,14 +30,14 @@ WideString joinedLines(TKxStatementList* statements) {
     if (statements == nullptr) return body;
     for (int i = 0; i < statements->Count(); ++i) {
         if (TCustomSqlStatement* s = statements->GetStatement(i)) body += s->GetAsText();
-        if (i + 1 < statements->Count()) body = PPAddLinebreak(body);
+        if (i + 1 < statements->Count()) body = PPAddLinebreak(std::move(body));
     }
     return body;
 }
 
 /// `block` on a new line after `text`, every line of it `indent` blanks in.
 void appendIndented(WideString& text, int32_t indent, const WideString& block) {
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += WideString(static_cast<std::size_t>(indent), DmChars);
     text += AdjustPos(block, indent);
 }
@@ -51,7 +51,7 @@ void appendHanging(WideString& text, const WideString& block) {
 /// END, the closing keyword, the end label and the ';' on a new line.
 void appendEnd(WideString& text, TSourceToken* end, TSourceToken* closing, TSourceToken* endLabel,
                TSourceToken* terminator) {
-    text = PPAddLinebreak(text) + tokenText(end) + DmChars + tokenText(closing);
+    text = PPAddLinebreak(std::move(text)) + tokenText(end) + DmChars + tokenText(closing);
     if (endLabel != nullptr) text += DmChars + tokenText(endLabel);
     text += tokenText(terminator);
 }
@@ -204,7 +204,7 @@ void TDb2IfStmt::BuildSql() {
             appendIndented(text, identLen(), joinedLines(ElseIfStatements[i].get()));
     }
     if (auto* e = dynamic_cast<TKx_DummyNode*>(node->ElseClause)) {
-        text = PPAddLinebreak(text) + tokenText(e->Token1);
+        text = PPAddLinebreak(std::move(text)) + tokenText(e->Token1);
         appendIndented(text, identLen(), joinedLines(ElseStatements.get()));
     }
     appendEnd(text, node->EndKeywordToken, node->EndIfToken, nullptr, TerminatorToken);
@@ -311,15 +311,15 @@ void TDb2CaseStmt::BuildSql() {
     WideString bodyText;
     const auto items = itemsOf<_TDb2CaseStmtWhenClause>(body.whenItems);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) bodyText = PPAddLinebreak(bodyText);
+        if (i > 0) bodyText = PPAddLinebreak(std::move(bodyText));
         WideString item = tokenText(items[i]->WhenToken);
         appendHanging(item, plainText(items[i]->ConditionNode));
-        item = PPAddLinebreak(item) + WideString(2, DmChars) + tokenText(items[i]->ThenToken);
+        item = PPAddLinebreak(std::move(item)) + WideString(2, DmChars) + tokenText(items[i]->ThenToken);
         if (i < WhenStatements.size()) appendHanging(item, joinedLines(WhenStatements[i].get()));
         bodyText += item;
     }
     if (body.elseClause != nullptr) {
-        bodyText = PPAddLinebreak(bodyText) + tokenText(body.elseClause->Token1);
+        bodyText = PPAddLinebreak(std::move(bodyText)) + tokenText(body.elseClause->Token1);
         appendIndented(bodyText, 2, joinedLines(ElseStatements.get()));
     }
     appendIndented(text, identLen(), bodyText);
@@ -511,7 +511,7 @@ void TDb2RepeatStmt::BuildSql() {
     if (node == nullptr) return;
     WideString text = labelText(node) + tokenText(node->RepeatToken);
     appendIndented(text, identLen(), joinedLines(Statements.get()));
-    text = PPAddLinebreak(text) + tokenText(node->UntilToken);
+    text = PPAddLinebreak(std::move(text)) + tokenText(node->UntilToken);
     appendHanging(text, plainText(node->ConditionNode));
     appendEnd(text, node->EndKeywordToken, node->EndRepeatToken, node->EndLabelToken,
               TerminatorToken);

@@ -192,10 +192,10 @@ void TDb2DeclareCursorStatement::BuildSql() {
          {node->CursorNameToken, node->CursorToken, node->WithToken, node->HoldToken})
         appendPart(text, tokenText(t));
     if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause)) {
-        text = PPAddLinebreak(text) + tokenText(r->Token1);
+        text = PPAddLinebreak(std::move(text)) + tokenText(r->Token1);
         for (TSourceToken* t : {r->Token2, r->Token3, r->Token4}) appendPart(text, tokenText(t));
     }
-    text = PPAddLinebreak(text) + tokenText(node->ForToken);
+    text = PPAddLinebreak(std::move(text)) + tokenText(node->ForToken);
     if (SelectStatement != nullptr) {
         const int column = GetPPLength(text) + 1;
         text += DmChars + AdjustPos(SelectStatement->GetAsText(), column);

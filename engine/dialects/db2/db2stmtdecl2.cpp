@@ -168,7 +168,7 @@ void TDb2HandlerDeclaration::BuildSql() {
     WideString text = tokenText(node->DeclareToken);
     for (TSourceToken* t : {node->HandlerKindToken, node->HandlerToken, node->ForToken})
         appendWord(text, tokenText(t));
-    text = PPAddLinebreak(text) + conditionText(node);
+    text = PPAddLinebreak(std::move(text)) + conditionText(node);
     if (HandlerStatement != nullptr) {
         const int32_t indent = gFmtOpt->IdentLen < 0 ? 0 : gFmtOpt->IdentLen;
         text = PPAddLinebreak(text) + WideString(static_cast<std::size_t>(indent), DmChars) +

@@ -139,7 +139,7 @@ WideString TKx_Db2MergeWhenClauseItem::buildText(bool pretty) {
                 appendWord(action, tokenText(a->Token2, pretty));
                 appendAtColumn(action, textOf(InsertColumnFields.get(), pretty));
                 appendWord(action, tokenText(a->Token3, pretty));
-                action = PPAddLinebreak(action) + tokenText(a->Token4, pretty);
+                action = PPAddLinebreak(std::move(action)) + tokenText(a->Token4, pretty);
                 appendWord(action, tokenText(a->Token5, pretty));
                 appendAtColumn(action, textOf(InsertValueFields.get(), pretty));
                 appendWord(action, tokenText(a->Token6, pretty));
@@ -151,14 +151,14 @@ WideString TKx_Db2MergeWhenClauseItem::buildText(bool pretty) {
                 break;
         }
         // The action stands two blanks in under WHEN, whatever the indent option says.
-        text = PPAddLinebreak(text) + u"  " + AdjustPos(action, 2);
+        text = PPAddLinebreak(std::move(text)) + u"  " + AdjustPos(action, 2);
     }
     if (SignalStatement != nullptr) {
         WideString signal;
         for (int n = 1; n <= 6; ++n)
             appendWord(signal, tokenText(SignalStatement->tokenAt(n), pretty));
         appendWord(signal, textOf(SignalStatement->Node1, pretty));
-        text = PPAddLinebreak(text) + signal;
+        text = PPAddLinebreak(std::move(text)) + signal;
     }
     return text;
 }
@@ -316,14 +316,14 @@ void TDb2MergeSqlStatement::BuildSql() {
     WideString text = tokenText(r->_stMerge, true);
     appendWord(text, tokenText(r->_stInto, false));
     appendWord(text, textOf(MergeTargetTable, false));
-    text = PPAddLinebreak(text) + tokenText(r->_stUsing, true);
+    text = PPAddLinebreak(std::move(text)) + tokenText(r->_stUsing, true);
     appendWord(text, MergeSourceJoin != nullptr ? textOf(MergeSourceJoin, false)
                                                 : textOf(MergeSourceTable, false));
-    text = PPAddLinebreak(text) + tokenText(r->_stOn, true);
+    text = PPAddLinebreak(std::move(text)) + tokenText(r->_stOn, true);
     appendAtColumn(text, textOf(SearchCondition, false));
-    for (const auto& item : WhenItems) text = PPAddLinebreak(text) + item->GetAsText();
+    for (const auto& item : WhenItems) text = PPAddLinebreak(std::move(text)) + item->GetAsText();
     if (r->ElseGroup != nullptr) {
-        text = PPAddLinebreak(text) + tokenText(r->ElseGroup->Token1, false);
+        text = PPAddLinebreak(std::move(text)) + tokenText(r->ElseGroup->Token1, false);
         appendWord(text, tokenText(r->ElseGroup->Token2, false));
     }
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;

@@ -56,7 +56,7 @@ WideString optionsText(TKx_List* options) {
     WideString block;
     for (int i = 0; i < countOf(options); ++i) {
         if (TKx_Node* o = itemAt(options, i)) block += o->GetAsText();
-        if (i + 1 < countOf(options)) block = PPAddLinebreak(block);
+        if (i + 1 < countOf(options)) block = PPAddLinebreak(std::move(block));
     }
     return block;
 }
@@ -224,10 +224,10 @@ void TDb2CreateProcedure::BuildSql() {
         WideString statements;
         for (int i = 0; i < Statements->Count(); ++i) {
             if (TCustomSqlStatement* s = Statements->GetStatement(i)) statements += s->GetAsText();
-            if (i + 1 < Statements->Count()) statements = PPAddLinebreak(statements);
+            if (i + 1 < Statements->Count()) statements = PPAddLinebreak(std::move(statements));
         }
         if (!statements.empty()) appendIndented(block, statements);
-        block = PPAddLinebreak(block) + tokenText(body->EndKeywordToken);
+        block = PPAddLinebreak(std::move(block)) + tokenText(body->EndKeywordToken);
         if (body->EndLabelToken != nullptr) block += DmChars + tokenText(body->EndLabelToken);
         appendIndented(text, block);
     }

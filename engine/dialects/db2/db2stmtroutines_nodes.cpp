@@ -115,7 +115,7 @@ WideString returnsText(_TDb2FunctionReturns* r, bool pretty) {
         if (i > 0) {
             columns += DmChars + tokenText(c->SeparatorToken, pretty);
             if (table)
-                columns = PPAddLinebreak(columns);
+                columns = PPAddLinebreak(std::move(columns));
             else
                 columns += DmChars;
         }
@@ -146,12 +146,12 @@ WideString predicatesText(_TDb2PredicateSpecification* p, bool pretty) {
             DmChars + AdjustPos(tokenText(p->ExpressionName, pretty), GetPPLength(expression) + 1);
         when += DmChars + AdjustPos(expression, GetPPLength(when) + 1);
     }
-    text = PPAddLinebreak(text) + indented(when, 2);
+    text = PPAddLinebreak(std::move(text)) + indented(when, 2);
     TKx_Node* clauses[2] = {p->DataFilterNode, p->IndexExploitationNode};
     if (p->ClauseOrder == 2) std::swap(clauses[0], clauses[1]);
     for (TKx_Node* clause : clauses)
         if (clause != nullptr)
-            text = PPAddLinebreak(text) + indented(nodeText(clause, pretty), gFmtOpt->IdentLen);
+            text = PPAddLinebreak(std::move(text)) + indented(nodeText(clause, pretty), gFmtOpt->IdentLen);
     appendWord(text, tokenText(p->RightParenToken, pretty));
     return text;
 }

@@ -297,12 +297,12 @@ void TDb2FetchCursorStmt::BuildSql() {
     WideString text = tokenText(node->FetchToken);
     appendTokens(text, {node->FromToken, node->CursorNameToken});
     if (node->IntoToken != nullptr) {
-        text = PPAddLinebreak(text) + tokenText(node->IntoToken);
+        text = PPAddLinebreak(std::move(text)) + tokenText(node->IntoToken);
         if (node->IntoVariableList != nullptr)
             appendPart(text, NamelistAsPrettyText(node->IntoVariableList, false));
     }
     if (node->UsingToken != nullptr) {
-        text = PPAddLinebreak(text) + tokenText(node->UsingToken);
+        text = PPAddLinebreak(std::move(text)) + tokenText(node->UsingToken);
         appendTokens(text, {node->DescriptorToken, node->DescriptorNameToken});
     }
     SqlText = text + tokenText(TerminatorToken);

@@ -138,7 +138,7 @@ void TDb2CreateTrigger::BuildSql() {
             TKx_DummyNode* item = itemAt(items, i);
             if (item == nullptr) continue;
             itemText += tokenText(item->Token1) + DmChars + textOf(item->Node1);
-            if (i + 1 < items->Count()) itemText = PPAddLinebreak(itemText);
+            if (i + 1 < items->Count()) itemText = PPAddLinebreak(std::move(itemText));
         }
         const WideString head = tokenText(referencing->Token1) + DmChars;
         line(head + AdjustPos(itemText, GetPPLength(head)));

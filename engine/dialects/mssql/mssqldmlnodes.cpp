@@ -211,7 +211,7 @@ WideString TMssqlOutputClause::GetAsPrettyText() {
                     tokenText(RightParen, true);
     }
     if (OutputToken != nullptr) {
-        if (!text.empty()) text = PPAddLinebreak(text);
+        if (!text.empty()) text = PPAddLinebreak(std::move(text));
         text += tokenText(OutputToken, true) + DmChars + itemsText(OutputList);
     }
     return text;
@@ -405,7 +405,7 @@ WideString _TMssqlMergeMatchClause::GetAsText() {
             word(actionToken(NotMatchedAction, 3));
         }
         if (InsertValueFields->Count() > 0) {
-            action = PPAddLinebreak(action);
+            action = PPAddLinebreak(std::move(action));
             word(actionToken(NotMatchedAction, 4));
             word(actionToken(NotMatchedAction, 5));
             addWord(action, InsertValueFields->GetAsText());

@@ -523,7 +523,7 @@ WideString TKx_MssqlComputeClause::GetAsText() {
     const int n = Computes != nullptr ? Computes->Count() : 0;
     for (int i = 0; i < n; ++i) {
         out += nodeText(asNode(Computes->GetItems(i)), false);
-        if (i + 1 < n) out = PPAddLinebreak(out);
+        if (i + 1 < n) out = PPAddLinebreak(std::move(out));
     }
     return out;
 }
@@ -533,7 +533,7 @@ WideString TKx_MssqlComputeClause::GetAsPrettyText() {
     const int n = Computes != nullptr ? Computes->Count() : 0;
     for (int i = 0; i < n; ++i) {
         out += nodeText(asNode(Computes->GetItems(i)), true);
-        if (i + 1 < n) out = PPAddLinebreak(out);
+        if (i + 1 < n) out = PPAddLinebreak(std::move(out));
     }
     return out;
 }

@@ -310,7 +310,7 @@ WideString TMssqlUpdateText::text(bool pretty) {
     out = PPAddLinebreak(out) + indent + textOf(raw->InsertOffset, pretty) + DmChars +
           textOf(raw->DeleteLength, pretty);
     if (raw->DataToken != nullptr)
-        out = PPAddLinebreak(out) + indent + textOf(raw->DataToken, pretty);
+        out = PPAddLinebreak(std::move(out)) + indent + textOf(raw->DataToken, pretty);
     if (raw->SourceColumn != nullptr)
         out = PPAddLinebreak(out) + indent + nodeText(raw->SourceColumn, pretty) + DmChars +
               textOf(raw->SourceTextPointer, pretty);

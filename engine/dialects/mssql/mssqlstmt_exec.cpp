@@ -464,7 +464,7 @@ void TMssqlExecute::BuildSql() {
                 if (auto* next = dynamic_cast<TKx_Node*>(Params->GetItems(i + 1)))
                     arguments = PPAddLinebreak(arguments + DmChars + textOf(next->SeparatorToken));
             }
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
             text += WideString(static_cast<std::size_t>(gFmtOpt->IdentLen), DmChars);
             text += AdjustPos(arguments, gFmtOpt->IdentLen);
         }

@@ -244,7 +244,7 @@ void TMssqlIfElse::BuildSql() {
     auto branch = [&](TKx_Node* wrapper, int indent) {
         TCustomSqlStatement* s = branchStatement(wrapper);
         WideString body = s != nullptr ? withTerminator(s, false) : WideString();
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         if (gFmtOpt->AlignIFStatement) {
             text += body;
         } else {
@@ -254,7 +254,7 @@ void TMssqlIfElse::BuildSql() {
     };
     branch(ThenStmt, gFmtOpt->IdentLen);
     if (HasElse) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(rawTokenOf(Root, 1));
         branch(ElseStmt, 2);
     }
@@ -456,7 +456,7 @@ void TMssqlReturn::BuildSql() {
     WideString text = textOf(rawTokenOf(Root, 0));
     if (ReturnValue != nullptr) {
         if (isSubquery(ReturnValue)) {
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
             text += WideString(static_cast<std::size_t>(gFmtOpt->IdentLen), DmChars);
             text += AdjustPos(ReturnValue->GetAsText(), gFmtOpt->IdentLen);
         } else {

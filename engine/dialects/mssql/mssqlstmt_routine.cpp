@@ -200,10 +200,10 @@ WideString _TMssql_declare_var::GetAsText() {
     if (TableToken != nullptr) text += TableToken->AsText;
     if (OpenParen != nullptr) text += OpenParen->AsText;
     const int c = GetPPLength(text);
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += WideString(static_cast<std::size_t>(c), DmChars);
     text += AdjustPos(wordsText(tokensBetween(OpenParen, CloseParen)), c);
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     if (CloseParen != nullptr) text += CloseParen->AsText;
     return text;
 }
@@ -360,7 +360,7 @@ void TMssqlDeclare::BuildSql() {
             if (TKx_Node* next = nodeAt(Variables, i + 1); next && next->SeparatorToken)
                 v += next->SeparatorToken->AsText;
         }
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += u"  ";
         text += AdjustPos(v, 2);
     }
@@ -657,21 +657,21 @@ void TMssqlCreateProcedure::BuildSql() {
         }
         if (TSourceToken* close = closeParen()) text += close->AsText;
     } else if (!p.empty()) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += u"  ";
         text += AdjustPos(p, 2);
     }
     const std::vector<TSourceToken*> tail =
          tokensBetween(procedureHeadEnd(this, closeParen()), asToken());
     if (!tail.empty()) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += wordsText(tail);
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     if (TSourceToken* as = asToken()) text += as->AsText;
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     if (r->ExternalToken != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += r->ExternalToken->AsText;
         if (r->NameToken != nullptr) text += DmChars + r->NameToken->AsText;
         if (r->ExternalName != nullptr) text += DmChars + r->ExternalName->GetAsText();
@@ -848,12 +848,12 @@ void TMssqlCreateFunction::BuildSql() {
         text += DmChars;
         if (close != nullptr) text += close->AsText;
     } else {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         if (open != nullptr) text += open->AsText;
         text += AdjustPos(p, 2);
         if (close != nullptr) text += close->AsText;
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     TSourceToken* returns = rawToken(3);
     if (returns != nullptr) text += returns->AsText;
     TCustomSqlStatement* b = body();
@@ -873,13 +873,13 @@ void TMssqlCreateFunction::BuildSql() {
     for (TSourceToken* t : tail) {
         const WideString word = kxWideLowerCase(t->AsText);
         if (t == AsToken || word == u"with")
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
         else
             text += DmChars;
         text += t->AsText;
     }
     if (b != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += WideString(static_cast<std::size_t>(gFmtOpt->IdentLen), DmChars);
         text += AdjustPos(b->GetAsText(), gFmtOpt->IdentLen);
     }
@@ -1070,21 +1070,21 @@ void TMssqlCreateTrigger::BuildSql() {
     if (TriggerName != nullptr) text += TriggerName->GetAsText();
     const std::vector<TSourceToken*> starts = triggerClauseStarts(r);
     if (r->OnToken != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += r->OnToken->AsText;
     }
     for (TSourceToken* t : tokensBetween(r->OnToken, r->AsToken)) {
         bool opens = false;
         for (TSourceToken* s : starts) opens = opens || s == t;
         if (opens)
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
         else
             text += DmChars;
         text += t->AsText;
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     if (r->AsToken != nullptr) text += r->AsToken->AsText;
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     const WideString body = routineBodyText(BodyStatements);
     if (!body.empty()) {
         text += WideString(static_cast<std::size_t>(gFmtOpt->IdentLen), DmChars);

@@ -355,7 +355,7 @@ void TMssqlFetch::BuildSql() {
     if (IsGlobal) text += DmChars + textOf(rawTokenOf(Root, 1));
     text += DmChars + textOf(CursorName);
     if (auto* into = dynamic_cast<_TMssqlFetchInto*>(IntoClause)) {
-        text = PPAddLinebreak(text) + textOf(into->IntoToken) + DmChars;
+        text = PPAddLinebreak(std::move(text)) + textOf(into->IntoToken) + DmChars;
         text += AdjustPos(NamelistAsText(into->Variables, true), lenoflastline(text));
     }
     SqlText = text;

@@ -232,7 +232,7 @@ WideString TCustomMySQLStmt::BlockText(const TKxStatementList& list) {
     for (int i = 0; i < list.Count(); ++i) {
         TCustomSqlStatement* s = list.GetStatement(i);
         if (s == nullptr) continue;
-        if (i > 0) text = PPAddLinebreak(text);
+        if (i > 0) text = PPAddLinebreak(std::move(text));
         text += NestedText(s);
     }
     return text;

@@ -107,18 +107,18 @@ void TMySQLIfStmt::BuildSql() {
     for (int i = 0; i < countOf(r->ElseIfs); ++i) {
         auto* b = dynamic_cast<_TMySQLElseIf*>(nodeAt(r->ElseIfs, i));
         if (b == nullptr) continue;
-        if (!branches.empty()) branches = PPAddLinebreak(branches);
+        if (!branches.empty()) branches = PPAddLinebreak(std::move(branches));
         branches = Aligned(branches + tokenText(b->ElseIfToken), nodeText(b->Condition));
         branches += DmChars + tokenText(b->ThenToken);
         branches =
             Aligned(branches, b->Statements != nullptr ? BlockText(*b->Statements) : WideString());
     }
     // ELSEIF and ELSE stand two columns right of IF.
-    text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
+    text = PPAddLinebreak(std::move(text)) + u"  " + AdjustPos(branches, 2);
     if (r->ElsePart != nullptr) {
         const WideString elsePart =
             Aligned(tokenText(elseToken(r->ElsePart)), BlockText(*ElseStatements));
-        text = PPAddLinebreak(text) + u"  " + AdjustPos(elsePart, 2);
+        text = PPAddLinebreak(std::move(text)) + u"  " + AdjustPos(elsePart, 2);
     }
     text = closing(text, r->EndToken, r->EndIfToken, nullptr);
     SqlText = WithNestedEnd(text);
@@ -196,13 +196,13 @@ void TMySQLCaseStmt::BuildSql() {
     for (int i = 0; i < countOf(r->WhenItems); ++i) {
         auto* w = dynamic_cast<TKxCaseWhen*>(nodeAt(r->WhenItems, i));
         if (w == nullptr) continue;
-        if (!whens.empty()) whens = PPAddLinebreak(whens);
+        if (!whens.empty()) whens = PPAddLinebreak(std::move(whens));
         whens = Aligned(whens + tokenText(rawToken(w, 0)), nodeText(w->WhenExpr));
         whens += DmChars + tokenText(rawToken(w, 1));
         if (static_cast<std::size_t>(i) < WhenStatements.size())
             whens = Aligned(whens, BlockText(*WhenStatements[static_cast<std::size_t>(i)]));
     }
-    text = PPAddLinebreak(text) + whens;
+    text = PPAddLinebreak(std::move(text)) + whens;
     if (r->ElsePart != nullptr)
         text = Aligned(PPAddLinebreak(text) + tokenText(elseToken(r->ElsePart)),
                        BlockText(*elseStatements));
@@ -473,7 +473,7 @@ void TMySQLDeclare::BuildSql() {
             break;
         case 4: {
             text += DmChars + tokenText(r->HandlerAction) + DmChars + tokenText(r->HandlerToken);
-            text = PPAddLinebreak(text) + tokenText(r->ForToken) + DmChars;
+            text = PPAddLinebreak(std::move(text)) + tokenText(r->ForToken) + DmChars;
             const int n = countOf(r->ConditionValues);
             for (int i = 0; i < n; ++i) {
                 text += clauseWords(dynamic_cast<TKx_DummyNode*>(nodeAt(r->ConditionValues, i)));
@@ -483,7 +483,7 @@ void TMySQLDeclare::BuildSql() {
                                                                 : WideString(u",");
             }
             if (HandlerStatement != nullptr)
-                text = PPAddLinebreak(text) + u"  " + AdjustPos(HandlerStatement->GetAsText(), 2);
+                text = PPAddLinebreak(std::move(text)) + u"  " + AdjustPos(HandlerStatement->GetAsText(), 2);
             break;
         }
         default:

@@ -88,13 +88,13 @@ WideString TMySQLRoutineStmt::tailText(WideString text, TKx_List* characteristic
                clauseWords(dynamic_cast<TKx_DummyNode*>(nodeAt(characteristics, i)));
     TKx_MySQLBlock* b = asBlock(block());
     if (b != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         if (b->BeginLabel != nullptr) text += b->BeginLabel->AsText + DmChars;
         text += tokenText(b->BeginToken);
     }
     text = IndentBody(text, BlockText(*Statements));
     if (b != nullptr) {
-        text = PPAddLinebreak(text) + tokenText(b->EndToken);
+        text = PPAddLinebreak(std::move(text)) + tokenText(b->EndToken);
         if (b->EndLabel != nullptr) text += DmChars + b->EndLabel->AsText;
     }
     for (TSourceToken* t : terminatorTokens()) text += t->AsText;
@@ -277,7 +277,7 @@ void TMySQLCreateFunction::BuildSql() {
     WideString text = tokenText(r->CreateToken) + DmChars + tokenText(r->FunctionToken) + DmChars +
                       nodeText(r->RoutineName) + tokenText(r->LeftParenToken) +
                       paramsText(r->Params) + DmChars + tokenText(r->RightParenToken);
-    text = PPAddLinebreak(text) + tokenText(r->ReturnsToken) + DmChars + nodeText(r->ReturnType);
+    text = PPAddLinebreak(std::move(text)) + tokenText(r->ReturnsToken) + DmChars + nodeText(r->ReturnType);
     SqlText = tailText(text, r->Characteristics);
 }
 
@@ -338,9 +338,9 @@ void TMySQLCreateProcedure::BuildSql() {
     WideString text = tokenText(r->CreateToken);
     if (TKx_DummyNode* d = r->DefinerClause) {
         // DEFINER=`user`@`host` reads as one word.
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         for (int i = 1; i <= 5; ++i) text += tokenText(d->tokenAt(i));
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
     }
     text += DmChars + tokenText(r->ProcedureToken) + DmChars + nodeText(r->RoutineName) +
             tokenText(r->LeftParenToken) + paramsText(r->Params) + tokenText(r->RightParenToken);
@@ -404,7 +404,7 @@ void TMySQLCreateTrigger::BuildSql() {
     WideString text = tokenText(r->CreateToken) + DmChars + tokenText(r->TriggerToken) + DmChars +
                       nodeText(r->TriggerName) + DmChars + tokenText(r->TimingToken) + DmChars +
                       tokenText(r->EventToken);
-    text = PPAddLinebreak(text) + tokenText(r->OnToken) + DmChars + nodeText(r->TableName);
+    text = PPAddLinebreak(std::move(text)) + tokenText(r->OnToken) + DmChars + nodeText(r->TableName);
     text = PPAddLinebreak(text) + tokenText(r->ForToken) + DmChars + tokenText(r->EachToken) +
            DmChars + tokenText(r->RowToken);
     SqlText = tailText(text, nullptr);

@@ -56,7 +56,7 @@ WideString joined(bool pretty, std::initializer_list<TKxVisitedAbs*> parts) {
 // Appends a clause on a line of its own; nothing for an empty clause.
 void addLine(WideString& text, const WideString& clause) {
     if (clause.empty()) return;
-    text = PPAddLinebreak(text) + clause;
+    text = PPAddLinebreak(std::move(text)) + clause;
 }
 
 }  // namespace

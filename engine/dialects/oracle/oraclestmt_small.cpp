@@ -260,7 +260,7 @@ void TOracleCreateSequenceStmt::BuildSql() {
             w.add(option->OptionKeyword);
             w.add(option->SecondKeyword);
             w.add(option->OptionValue);
-            if (!options.empty()) options = PPAddLinebreak(options);
+            if (!options.empty()) options = PPAddLinebreak(std::move(options));
             options += w.text;
         }
         const int indent = gFmtOpt->IdentLen;

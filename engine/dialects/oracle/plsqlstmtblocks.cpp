@@ -113,7 +113,7 @@ WideString TKxPlsql_Decl::GetAsText() {
     WideString text;
     if (LabelToken != nullptr)
         text = textOf(rawAt(LabelNode, 0)) + textOf(LabelToken) + textOf(rawAt(LabelNode, 1));
-    if (!text.empty()) text = PPAddLinebreak(text);
+    if (!text.empty()) text = PPAddLinebreak(std::move(text));
     text += textOf(DeclareToken);
     WideString joined;
     for (int i = 0; i < Stmts->Count(); ++i) {
@@ -121,7 +121,7 @@ WideString TKxPlsql_Decl::GetAsText() {
         if (s == nullptr) continue;
         joined += AdjustPos(s->GetAsText(), GetPPLength(joined));
         if (i + 1 == Stmts->Count()) break;
-        joined = PPAddLinebreak(joined);
+        joined = PPAddLinebreak(std::move(joined));
         // A DECLARE written again between two declarations stays before the second.
         if (TCustomSqlStatement* next = Stmts->GetStatement(i + 1);
             next != nullptr && next->SeparatorToken != nullptr)
@@ -205,22 +205,22 @@ int TKxPlsql_Block::DoClear() {
 
 WideString TKxPlsql_Block::GetAsText() {
     WideString text = DeclSection != nullptr ? DeclSection->GetAsText() : WideString();
-    if (!text.empty()) text = PPAddLinebreak(text);
+    if (!text.empty()) text = PPAddLinebreak(std::move(text));
     text += textOf(rawAt(this, 0));
     if (Statements != nullptr) appendIndented(text, ProcSect->GetAsText(), gFmtOpt->IdentLen);
     if (ExceptionHandlers != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(ExceptionToken);
         WideString handlers;
         for (TKxVisitedAbs* item : ExceptionHandlers->Items) {
             auto* node = item != nullptr ? item->AsKxNode() : nullptr;
             if (node == nullptr) continue;
-            if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
+            if (!handlers.empty()) handlers = PPAddLinebreak(std::move(handlers));
             handlers += node->GetAsText();
         }
         appendIndented(text, handlers, gFmtOpt->IdentLen);
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += textOf(rawAt(this, 1));
     if (EndLabel != nullptr) text += DmChars + EndLabel->AsText;
     text += textOf(SemicolonToken);

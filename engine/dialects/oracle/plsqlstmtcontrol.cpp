@@ -125,17 +125,17 @@ WideString TKxPlsql_IfStmt::GetAsText() {
     if (ElsifStatements != nullptr) {
         WideString arms;
         eachNode(ElsifStatements, [&](TKx_Node* node) {
-            if (!arms.empty()) arms = PPAddLinebreak(arms);
+            if (!arms.empty()) arms = PPAddLinebreak(std::move(arms));
             arms += node->GetAsText();
         });
-        text = PPAddLinebreak(text) + arms;
+        text = PPAddLinebreak(std::move(text)) + arms;
     }
     const int end = ElseStatements != nullptr ? 3 : 2;
     if (ElseStatements != nullptr) {
-        text = PPAddLinebreak(text) + textOf(rawAt(this, 2));
+        text = PPAddLinebreak(std::move(text)) + textOf(rawAt(this, 2));
         appendIndented(text, ElseSect->GetAsText(), gFmtOpt->IdentLen);
     }
-    text = PPAddLinebreak(text) + textOf(rawAt(this, end)) + DmChars + textOf(rawAt(this, end + 1));
+    text = PPAddLinebreak(std::move(text)) + textOf(rawAt(this, end)) + DmChars + textOf(rawAt(this, end + 1));
     text += textOf(SemicolonToken);
     return text;
 }
@@ -271,12 +271,12 @@ WideString TKxPlsql_CaseExpr::GetAsText() {
     if (Selector != nullptr) plsqlstmt::appendSpaced(text, Selector);
     WideString arms;
     eachNode(WhenClauses, [&](TKx_Node* node) {
-        if (!arms.empty()) arms = PPAddLinebreak(arms);
+        if (!arms.empty()) arms = PPAddLinebreak(std::move(arms));
         arms += node->GetAsText();
     });
-    text = PPAddLinebreak(text) + u"  " + moved(arms, 2);
+    text = PPAddLinebreak(std::move(text)) + u"  " + moved(arms, 2);
     if (ElseClause != nullptr) {
-        text = PPAddLinebreak(text) + u"  " + plsqlstmt::textOf(ElseClause->Token1);
+        text = PPAddLinebreak(std::move(text)) + u"  " + plsqlstmt::textOf(ElseClause->Token1);
         if (ElseStatements != nullptr) {
             text += DmChars;
             text += moved(ElseSect->GetAsText(), GetPPLength(text));

@@ -177,7 +177,7 @@ WideString TKxPlsql_OpenforStmt::GetAsText() {
         text += DmChars + movedText(BindArgumentExpr, 7);
     }
     if (SelectStatement) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += u"  " + AdjustPos(textOf(SelectStatement.get()), 2);
     }
     return text + textOf(SemicolonToken);
@@ -354,7 +354,7 @@ WideString TKxPlsql_ExecImmeStmt::GetAsText() {
         }
     }
     if (returningNamesOf(ReturningClause) != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(ReturningClause->Token1) + DmChars + textOf(ReturningClause->Token2) +
                 DmChars + textOf(ReturningExpr);
     }

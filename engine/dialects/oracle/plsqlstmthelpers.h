@@ -80,7 +80,7 @@ inline void appendSpaced(WideString& text, TKx_Node* part) {
 /// The blank line between two statements of the body stays empty.
 inline void appendIndented(WideString& text, const WideString& body, int32_t indent) {
     const WideString blanks(static_cast<std::size_t>(indent < 0 ? 0 : indent), u' ');
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += blanks;
     const WideString moved = AdjustPos(body, indent);
     const WideString emptyLine = WideString(return_code) + blanks + WideString(return_code);

@@ -92,7 +92,7 @@ WideString TKxPlsql_LoopStmt::GetAsText() {
             const WideString query = Query ? Query->GetAsText() : WideString();
             text += AdjustPos(query, GetPPLength(text));
             // LOOP on a line of its own, under FOR.
-            text = PPAddLinebreak(text) + textOf(rawAt(this, 2));
+            text = PPAddLinebreak(std::move(text)) + textOf(rawAt(this, 2));
             break;
         }
         case 7:
@@ -108,7 +108,7 @@ WideString TKxPlsql_LoopStmt::GetAsText() {
             break;
     }
     appendIndented(text, BodySect->GetAsText(), gFmtOpt->IdentLen);
-    text = PPAddLinebreak(text) + textOf(rawAt(this, n - 2)) + DmChars + textOf(rawAt(this, n - 1));
+    text = PPAddLinebreak(std::move(text)) + textOf(rawAt(this, n - 2)) + DmChars + textOf(rawAt(this, n - 1));
     if (EndLabel != nullptr) text += DmChars + EndLabel->AsText;
     text += textOf(SemicolonToken);
     return text;

@@ -62,7 +62,7 @@ WideString joinLines(TKx_List* list) {
         if (node == nullptr) continue;
         if (!text.empty()) {
             text += node->SeparatorToken != nullptr ? node->SeparatorToken->AsText : u",";
-            text = PPAddLinebreak(text);
+            text = PPAddLinebreak(std::move(text));
         }
         text += textOf(node);
     }
@@ -201,7 +201,7 @@ WideString TKxPlsql_ConstructorSpecStmt::GetAsText() {
     for (TSourceToken* t : {ReturnToken, SelfToken, AsToken, ResultToken})
         if (t != nullptr) text += DmChars + t->AsText;
     if (IsAsToken != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += IsAsToken->AsText + DmChars + textOf(CallSpec);
     }
     return text;
@@ -321,7 +321,7 @@ WideString TKxPlsql_CreateType::GetAsText() {
         text += AdjustPos(joinLines(Attributes), column);
         if (ElementSpecs != nullptr) {
             text += textOf(CommaToken);
-            text = PPAddLinebreak(text) + WideString(static_cast<std::size_t>(column), u' ');
+            text = PPAddLinebreak(std::move(text)) + WideString(static_cast<std::size_t>(column), u' ');
             text += AdjustPos(joinLines(ElementSpecs), column);
         }
         text += textOf(RightParenToken);
@@ -331,11 +331,11 @@ WideString TKxPlsql_CreateType::GetAsText() {
         for (TKxVisitedAbs* item : Members->Items) {
             TKx_Node* member = asNode(item);
             if (member == nullptr) continue;
-            if (!members.empty()) members = PPAddLinebreak(members);
+            if (!members.empty()) members = PPAddLinebreak(std::move(members));
             members += member->GetAsText();
         }
         appendIndented(text, members, gFmtOpt->IdentLen);
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(EndToken);
     }
     for (TKx_DummyNode* clause : PropertyClauses())

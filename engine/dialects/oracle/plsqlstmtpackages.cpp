@@ -114,37 +114,37 @@ WideString TKxPlsql_Package::GetAsText() {
     if (IsBody) text += DmChars + textOf(rawAt(this, 2));
     text += DmChars + textOf(PackageName);
     if (AuthidClause != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(AuthidClause->Token1) + DmChars + textOf(AuthidClause->Token2);
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += textOf(IsAsToken);
     WideString items;
     for (int i = 0; i < ItemStmts->Count(); ++i) {
         TCustomSqlStatement* s = ItemStmts->GetStatement(i);
         if (s == nullptr) continue;
-        if (!items.empty()) items = PPAddLinebreak(items) + WideString(return_code);
+        if (!items.empty()) items = PPAddLinebreak(std::move(items)) + WideString(return_code);
         items += s->GetAsText();
     }
     if (!items.empty()) appendIndented(text, items, indent);
     if (InitStatements != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(rawAt(this, 3));
         appendIndented(text, ProcSect->GetAsText(), indent);
     }
     if (ExceptionHandlers != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(ExceptionToken);
         WideString handlers;
         for (TKxVisitedAbs* item : ExceptionHandlers->Items) {
             TKx_Node* handler = asNode(item);
             if (handler == nullptr) continue;
-            if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
+            if (!handlers.empty()) handlers = PPAddLinebreak(std::move(handlers));
             handlers += handler->GetAsText();
         }
         appendIndented(text, handlers, indent);
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += textOf(rawAt(this, 1));
     if (EndNameToken != nullptr) text += DmChars + EndNameToken->AsText;
     return text + textOf(SemicolonToken);

@@ -179,7 +179,7 @@ WideString TKxPlsql_SubProgram::GetUnitHeadingText() {
     if (!text.empty()) text += DmChars;
     text += textOf(rawAt(this, 0)) + DmChars + textOf(ProcedureName);
     if (paramCount(ParameterList) > 0) {
-        text = PPAddLinebreak(text) + WideString(5, u' ') + textOf(rawAt(ParameterHolder, 0));
+        text = PPAddLinebreak(std::move(text)) + WideString(5, u' ') + textOf(rawAt(ParameterHolder, 0));
         WideString params;
         for (int i = 0; i < paramCount(ParameterList); ++i) {
             TKx_Node* p = paramAt(ParameterList, i);
@@ -190,7 +190,7 @@ WideString TKxPlsql_SubProgram::GetUnitHeadingText() {
         text += AdjustPos(params, 6) + textOf(rawAt(ParameterHolder, 1));
     }
     if (IsFunction) {
-        text = PPAddLinebreak(text) + textOf(ReturnToken) + DmChars + textOf(ReturnType);
+        text = PPAddLinebreak(std::move(text)) + textOf(ReturnToken) + DmChars + textOf(ReturnType);
         for (int i = 0; i < paramCount(FuncHints); ++i)
             text += DmChars + textOf(paramAt(FuncHints, i));
     }

@@ -292,7 +292,7 @@ WideString TKxPlsql_SubProgram::GetAsText() {
         // A function implemented by a type has no body.
         text = GetUnitHeadingText();
         if (ImplementationType != nullptr) return text + textOf(SemicolonToken);
-        text = PPAddLinebreak(text) + textOf(IsAsToken);
+        text = PPAddLinebreak(std::move(text)) + textOf(IsAsToken);
     } else {
         for (TSourceToken* t : InheritanceTokens) text += t->AsText + DmChars;
         text += methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
@@ -307,27 +307,27 @@ WideString TKxPlsql_SubProgram::GetAsText() {
     for (int i = 0; i < n; ++i) {
         TCustomSqlStatement* s = DeclStmts->GetStatement(i);
         if (s == nullptr) continue;
-        if (!decls.empty()) decls = PPAddLinebreak(decls);
+        if (!decls.empty()) decls = PPAddLinebreak(std::move(decls));
         decls += s->GetAsText();
     }
     if (!decls.empty()) appendIndented(text, decls, gFmtOpt->IdentLen);
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += textOf(rawAt(this, 1));
     if (Statements != nullptr && ProcSect)
         appendIndented(text, ProcSect->GetAsText(), gFmtOpt->IdentLen);
     if (ExceptionHandlers != nullptr) {
-        text = PPAddLinebreak(text);
+        text = PPAddLinebreak(std::move(text));
         text += textOf(ExceptionToken);
         WideString handlers;
         for (int i = 0; i < countOf(ExceptionHandlers); ++i) {
             TKx_Node* handler = nodeAt(ExceptionHandlers, i);
             if (handler == nullptr) continue;
-            if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
+            if (!handlers.empty()) handlers = PPAddLinebreak(std::move(handlers));
             handlers += handler->GetAsText();
         }
         appendIndented(text, handlers, gFmtOpt->IdentLen);
     }
-    text = PPAddLinebreak(text);
+    text = PPAddLinebreak(std::move(text));
     text += textOf(rawAt(this, 2));
     if (EndLabel != nullptr) text += DmChars + EndLabel->AsText;
     return text + textOf(SemicolonToken);

@@ -145,16 +145,16 @@ void TKxDatabaseEventOperation::Iterate(TKxVisitorAbs* visitor) {
 //   FOR EACH ROW
 WideString TKxDmlEventClause::GetAsText() {
     WideString text = eventsText(Events);
-    text = PPAddLinebreak(text) + textOf(OnToken);
+    text = PPAddLinebreak(std::move(text)) + textOf(OnToken);
     if (NestedToken != nullptr)
         text += DmChars + NestedToken->AsText + DmChars + textOf(TableToken);
     text += DmChars + textOf(ObjectName);
     if (OfToken != nullptr) text += DmChars + OfToken->AsText + DmChars + textOf(ObjectName2);
-    if (ReferencingClause != nullptr) text = PPAddLinebreak(text) + textOf(ReferencingClause);
+    if (ReferencingClause != nullptr) text = PPAddLinebreak(std::move(text)) + textOf(ReferencingClause);
     if (ForEachRow != nullptr)
         text = PPAddLinebreak(text) + textOf(ForEachRow->Token1) + DmChars +
                textOf(ForEachRow->Token2) + DmChars + textOf(ForEachRow->Token3);
-    if (EnableDisableToken != nullptr) text = PPAddLinebreak(text) + EnableDisableToken->AsText;
+    if (EnableDisableToken != nullptr) text = PPAddLinebreak(std::move(text)) + EnableDisableToken->AsText;
     return text;
 }
 
@@ -219,7 +219,7 @@ void TKxCompoundDmlTriggerClause::Iterate(TKxVisitorAbs* visitor) {
 WideString TKxNonDmlTriggerClause::GetAsText() {
     WideString text = Timing != nullptr ? textOf(Timing->Token1) : WideString();
     text += eventsText(DdlEvents) + eventsText(DatabaseEvents);
-    text = PPAddLinebreak(text) + textOf(OnToken);
+    text = PPAddLinebreak(std::move(text)) + textOf(OnToken);
     if (SchemaToken != nullptr) {
         if (SchemaOwnerToken != nullptr)
             text += DmChars + SchemaOwnerToken->AsText + textOf(DotToken) + SchemaToken->AsText;
@@ -322,17 +322,17 @@ WideString TKxPlsql_Trigger::GetAsText() {
         WideString when = textOf(WhenNode->Token1) + DmChars + textOf(WhenNode->Token2);
         when += DmChars + AdjustPos(textOf(WhenNode->Node1), GetPPLength(when) + 1);
         when += DmChars + textOf(WhenNode->Token3);
-        text = PPAddLinebreak(text) + indent + when;
+        text = PPAddLinebreak(std::move(text)) + indent + when;
     }
-    if (TriggerBody != nullptr) text = PPAddLinebreak(text) + TriggerBody->GetAsText();
-    if (CompoundBody != nullptr) text = PPAddLinebreak(text) + CompoundBody->GetAsText();
+    if (TriggerBody != nullptr) text = PPAddLinebreak(std::move(text)) + TriggerBody->GetAsText();
+    if (CompoundBody != nullptr) text = PPAddLinebreak(std::move(text)) + CompoundBody->GetAsText();
     if (CallStatement) {
         // The CALL's own text runs to the end of the unit when no ";" ends it.
         WideString call = CallStatement->GetAsText();
         while (!call.empty() && (call.back() == u' ' || call.back() == u'\r' ||
                                  call.back() == u'\n' || call.back() == u'\t'))
             call.pop_back();
-        text = PPAddLinebreak(text) + call;
+        text = PPAddLinebreak(std::move(text)) + call;
     }
     return text + textOf(SemicolonToken);
 }
@@ -420,11 +420,11 @@ WideString TKxPlsql_CompoundTriggerBody::GetAsText() {
     if (Sections != nullptr)
         for (TKxVisitedAbs* item : Sections->Items)
             if (TKx_Node* section = item != nullptr ? item->AsKxNode() : nullptr) {
-                if (!inner.empty()) inner = PPAddLinebreak(inner);
+                if (!inner.empty()) inner = PPAddLinebreak(std::move(inner));
                 inner += section->GetAsText();
             }
     if (!inner.empty()) appendIndented(text, inner, gFmtOpt->IdentLen);
-    text = PPAddLinebreak(text) + textOf(rawAt(this, 2));
+    text = PPAddLinebreak(std::move(text)) + textOf(rawAt(this, 2));
     if (EndLabel != nullptr) text += DmChars + EndLabel->AsText;
     return text;
 }
@@ -475,7 +475,7 @@ WideString TKxPlsql_TimingPointSection::GetAsText() {
         if (i > 0) text += DmChars;
         text += textOf(rawAt(this, i));
     }
-    if (Body != nullptr) text = PPAddLinebreak(text) + Body->GetAsText();
+    if (Body != nullptr) text = PPAddLinebreak(std::move(text)) + Body->GetAsText();
     for (TSourceToken* t : EndWords) text += DmChars + t->AsText;
     return text + textOf(SemicolonToken);
 }
