@@ -353,7 +353,7 @@ void TKx_List::p3_linebreak() {
         //   bbb DESC
         TKx_Node* item = asNode(Items[static_cast<std::size_t>(i)]);
         if (style == asStacked && IsA(item, T_Attr)) {
-            if (TSourceToken* sort = static_cast<TKx_Attr*>(item)->sortToken)
+            if (TSourceToken* sort = static_cast<TKx_Attr*>(item)->sortToken())
                 getp3_aligntokens()->Add(sort);
         }
     }

@@ -130,19 +130,16 @@ public:
     /// The clause the node belongs to; elUnknown when not known.
     TKxOwnerLocation Location = elUnknown;
     TDbVendor DBVendor = DbVMssql;
-    /// Scratch of the expression traversal (see ExprParent).
+    /// Scratch of the expression traversals.
     TKxOpType FlattenConnector = Expr_Unknown;
     /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
     TNodeTag NodeTag = T_Invalid;
     // Scratch of the expression traversal:
-    uint8_t VisitCount = 0;     ///< 0, 1 or 2
-    uint8_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
+    uint8_t VisitCount = 0;  ///< 0, 1 or 2
 
     // Set by grammar actions and statements:
     /// The statement the node belongs to; nullptr at creation.
     TCustomSqlStatement* OwnerStmt = nullptr;
-    /// The parser object that built the node; nullptr at creation.
-    TKxComponent* OwnerParser = nullptr;
     /// First and last token; set by grammar actions, or found and kept on first request.
     TSourceToken* StartToken = nullptr;
     TSourceToken* EndToken = nullptr;
@@ -158,9 +155,6 @@ public:
     TSourceToken* SeparatorToken = nullptr;
     /// On a statement's raw root node, the semicolon ending the statement; nullptr if none.
     TSourceToken* SemicolonToken = nullptr;
-
-    // Scratch of the expression traversal:
-    TKx_Node* ExprParent = nullptr;
 
     // Set by the layout engine (ppv3):
     /// The node whose p3_subnode laid this node out; nullptr for a root.
@@ -214,7 +208,6 @@ public:
     /// among its child nodes (its nested statements).
     void SetOwnerStmt(TCustomSqlStatement* stmt);
     void SetMyOwner(TKxComponent* value);
-    void SetOwnerParser(TKxComponent* value) { OwnerParser = value; }
     void SetDBVendor(TDbVendor value) { DBVendor = value; }
     void SetStartPos(int32_t value);
     void SetEndPos(int32_t value);

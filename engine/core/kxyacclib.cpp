@@ -231,7 +231,6 @@ TKxObjectList* TKxCustomParser::gettopobjs() {
 void TKxCustomParser::initNode(TKx_Node* node, bool reg) {
     node->SetOwnerStmt(ownerStmt);
     node->SetDBVendor(vendor);
-    node->SetOwnerParser(this);
     if (!reg) return;
     if (ownerStmt != nullptr)
         ownerStmt->getyaccobj()->Add(node);
@@ -313,14 +312,6 @@ TKxCustomExpression* TKxCustomParser::yaccmakeA_Expr(TKxOpType kind, TSourceToke
     auto* e = yaccmakenode<TKxCustomExpression>();
     e->ExprType = kind;
     e->OperatorToken = operatorToken;
-    if (left != nullptr) {
-        left->ExprParent = e;
-        left->ExprChildSide = 1;
-    }
-    if (right != nullptr) {
-        right->ExprParent = e;
-        right->ExprChildSide = 2;
-    }
     e->lexpr = exprOperand(e, kind, left, true);
     e->rexpr = exprOperand(e, kind, right, false);
     return e;
@@ -334,8 +325,6 @@ TKx_Node* TKxCustomParser::exprOperand(TKxCustomExpression* e, TKxOpType kind, T
         // parse objects and bound when the expression is parsed.
         auto* query = new TSelectSqlStatement(vendor);
         query->Root = node;
-        query->ExprParent = e;
-        query->ExprChildSide = isLeft ? 1 : 2;
         if (ownerStmt != nullptr)
             ownerStmt->getyaccobj()->Add(query);
         else

@@ -411,7 +411,6 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
     // A sub-query: the parser made its statement over the raw query; it is bound here.
     auto subquery = [&](TSelectSqlStatement* query) {
         query->Location = location;
-        query->ExprParent = this;
         bindSubquery(query, OwnerStmt);
     };
     // Most operands are plain expressions: their tag (see asExpr) spares the cast below, which
@@ -717,17 +716,6 @@ void TKxCustomExpression::PostOrderTraverse(const TKxExprVisitFunc& visit) {
         n->VisitCount = 2;
         push(rightOf(n));
     }
-}
-
-void TKxCustomExpression::LinkToParent() {
-    PreOrderTraverse([](TKx_Node* node, bool isLeaf) {
-        if (!isLeaf) {
-            TKxCustomExpression* e = asExpr(node);
-            if (e->lexpr != nullptr) e->lexpr->ExprParent = e;
-            if (e->rexpr != nullptr) e->rexpr->ExprParent = e;
-        }
-        return true;
-    });
 }
 
 void TKxCustomExpression::flatten() {

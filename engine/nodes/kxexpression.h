@@ -136,8 +136,6 @@ public:
     /// Top of lcStack / lcFlattenStack as a node; nullptr when empty or a token.
     TKx_Node* GetTopNode();
     TKx_Node* GetFlattenTopNode();
-    /// Sets ExprParent of every operand in the tree.
-    void LinkToParent();
     /// Appends the operands of the AND/OR chain to Flatexprs and their connectors to FlatexprOps.
     void flatten();
     /// Rebuilds ChildNodes from the node's operands, each marked with its FlattenConnector.

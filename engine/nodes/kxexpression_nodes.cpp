@@ -602,24 +602,14 @@ TKxCustomExpression* listToTree(TKxComponent* owner, TKx_List* list, ListKind ki
         c->ExprType = Expr_Comma;
         c->OperatorToken = separatorOf(list->GetItems(k));
         c->lexpr = itemNode(owner, list->GetItems(k - 1), kind, k >= 2);
-        if (c->lexpr != nullptr) {
-            c->lexpr->ExprParent = c;
-            c->lexpr->ExprChildSide = 1;
-        }
         if (prev != nullptr) {
             prev->rexpr = c;
-            c->ExprParent = prev;
-            c->ExprChildSide = 2;
         } else {
             root = c;
         }
         prev = c;
     }
     prev->rexpr = itemNode(owner, list->GetItems(n - 1), kind, true);
-    if (prev->rexpr != nullptr) {
-        prev->rexpr->ExprParent = prev;
-        prev->rexpr->ExprChildSide = 2;
-    }
     return root;
 }
 

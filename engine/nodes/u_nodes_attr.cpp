@@ -90,8 +90,24 @@ void TKx_Attr::SetDbLinkSeparator(TSourceToken* token) {
     if (rare_ || token != nullptr) rare().DbLinkSeparator = token;
 }
 
+void TKx_Attr::SetSeparator1(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().Separator1 = token;
+}
+
+void TKx_Attr::SetSeparator2(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().Separator2 = token;
+}
+
 void TKx_Attr::SetSeparator3(TSourceToken* token) {
     if (rare_ || token != nullptr) rare().Separator3 = token;
+}
+
+void TKx_Attr::SetMidNameToken(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().MidNameToken = token;
+}
+
+void TKx_Attr::SetsortToken(TSourceToken* token) {
+    if (rare_ || token != nullptr) rare().sortToken = token;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,47 +364,47 @@ WideString TKx_Attr::shapeText(bool pretty) const {
             append(text, FirstNameToken, pretty);
             break;
         case 2:
-            append(text, Separator1, pretty);
+            append(text, Separator1(), pretty);
             append(text, FirstNameToken, pretty);
             break;
         case 3:
-            append(text, Separator1, pretty);
+            append(text, Separator1(), pretty);
             append(text, FirstNameToken, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator2(), pretty);
             appendParts(text, pretty, true);
             break;
         case 4:
-            append(text, Separator1, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator1(), pretty);
+            append(text, Separator2(), pretty);
             appendParts(text, pretty, true);
             break;
         case 5:
         case 7:
             append(text, FirstNameToken, pretty);
-            append(text, Separator1, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator1(), pretty);
+            append(text, Separator2(), pretty);
             appendParts(text, pretty, true);
             break;
         case 6:
             append(text, FirstNameToken, pretty);
-            append(text, Separator1, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator1(), pretty);
+            append(text, Separator2(), pretty);
             append(text, Separator3(), pretty);
             appendParts(text, pretty, true);
             break;
         case 8:
             append(text, FirstNameToken, pretty);
-            append(text, Separator1, pretty);
-            append(text, MidNameToken, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator1(), pretty);
+            append(text, MidNameToken(), pretty);
+            append(text, Separator2(), pretty);
             append(text, Separator3(), pretty);
             appendParts(text, pretty, true);
             break;
         case 9:
             if (SourcePrefixNode() != nullptr) text += prefixText(SourcePrefixNode(), pretty);
-            append(text, Separator1, pretty);
+            append(text, Separator1(), pretty);
             append(text, DatabaseNameToken, pretty);
-            append(text, Separator2, pretty);
+            append(text, Separator2(), pretty);
             append(text, SchemaNameToken, pretty);
             append(text, Separator3(), pretty);
             append(text, ObjectNameToken, pretty);
@@ -408,7 +424,7 @@ WideString TKx_Attr::GetAsText() {
     if (text.empty() && hasResolvedPart()) text = resolvedText();
     append(text, DbLinkSeparator(), false);
     if (DbLinkNode() != nullptr) text += DbLinkNode()->GetAsText();
-    if (sortToken != nullptr) text += u" " + sortToken->AsText;
+    if (TSourceToken* sort = sortToken()) text += u" " + sort->AsText;
     return text;
 }
 
@@ -416,7 +432,7 @@ WideString TKx_Attr::GetAsPrettyText() {
     WideString text = shapeText(true);
     append(text, DbLinkSeparator(), true);
     if (DbLinkNode() != nullptr) text += DbLinkNode()->GetAsPrettyText();
-    if (sortToken != nullptr) text += u" " + sortToken->GetAsPrettyText();
+    if (TSourceToken* sort = sortToken()) text += u" " + sort->GetAsPrettyText();
     return text;
 }
 
@@ -471,55 +487,55 @@ void TKx_Attr::Iterate(TKxVisitorAbs* visitor) {
                 visit(FirstNameToken, visitor);
                 visit(FirstSeparator, visitor);
                 iterateParts(visitor, FirstSeparator != nullptr);
-                visit(sortToken, visitor);
+                visit(sortToken(), visitor);
                 break;
             case 1:
                 visit(FirstNameToken, visitor);
-                visit(sortToken, visitor);
+                visit(sortToken(), visitor);
                 break;
             case 2:
-                visit(Separator1, visitor);
+                visit(Separator1(), visitor);
                 visit(FirstNameToken, visitor);
                 break;
             case 3:
-                visit(Separator1, visitor);
+                visit(Separator1(), visitor);
                 visit(FirstNameToken, visitor);
-                visit(Separator2, visitor);
+                visit(Separator2(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 4:
-                visit(Separator1, visitor);
-                visit(Separator2, visitor);
+                visit(Separator1(), visitor);
+                visit(Separator2(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 5:
             case 7:
                 visit(FirstNameToken, visitor);
-                visit(Separator1, visitor);
-                visit(Separator2, visitor);
+                visit(Separator1(), visitor);
+                visit(Separator2(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 6:
                 visit(FirstNameToken, visitor);
-                visit(Separator1, visitor);
-                visit(Separator2, visitor);
+                visit(Separator1(), visitor);
+                visit(Separator2(), visitor);
                 visit(Separator3(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 8:
                 visit(FirstNameToken, visitor);
-                visit(Separator1, visitor);
-                visit(MidNameToken, visitor);
-                visit(Separator2, visitor);
+                visit(Separator1(), visitor);
+                visit(MidNameToken(), visitor);
+                visit(Separator2(), visitor);
                 visit(Separator3(), visitor);
                 iterateParts(visitor, true);
                 break;
             case 9:
                 if (SourcePrefixNode() != nullptr)
                     for (int i = 0; i < 6; ++i) visit(prefixToken(SourcePrefixNode(), i), visitor);
-                visit(Separator1, visitor);
+                visit(Separator1(), visitor);
                 visit(DatabaseNameToken, visitor);
-                visit(Separator2, visitor);
+                visit(Separator2(), visitor);
                 visit(SchemaNameToken, visitor);
                 visit(Separator3(), visitor);
                 visit(ObjectNameToken, visitor);

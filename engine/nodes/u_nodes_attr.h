@@ -39,12 +39,12 @@ public:
     /// Copy of the location given to doParse; the location of the field records made there.
     TKxOwnerLocation FieldLocation = elUnknown;
     /// The shape; -1 at creation.
-    int32_t AttrType = -1;
+    int8_t AttrType = -1;
     /// -2 never resolved; -1 resolution failed; 0 resolved; 1 resolved, but the part taken as
     /// table is no physical table of the statement.
-    int32_t AttrStatus = -2;
+    int8_t AttrStatus = -2;
     /// -1 at creation; 1 resolved as a column reference; 2 as a database object.
-    int32_t ResolveKind = -1;
+    int8_t ResolveKind = -1;
 
     // Set by doParse (resolved parts); nullptr at creation:
     /// The part resolved as table, view, index, function or other object.
@@ -57,10 +57,6 @@ public:
     TSourceToken* ColumnNameToken = nullptr;
     /// A single name that is neither column nor object (a variable or parameter).
     TSourceToken* MiscToken = nullptr;
-    /// ASC or DESC written after the name; set by the grammar.
-    TSourceToken* sortToken = nullptr;
-    /// The statement given to doParse (a TCustomSqlStatement); nullptr before.
-    TKxComponent* ParseOwner = nullptr;
     /// The parent given to doParse (a node, a TKxTable or a TKxField); nullptr before.
     TKxComponent* ParseParent = nullptr;
 
@@ -72,10 +68,6 @@ public:
     TKx_List* NameParts = nullptr;
     /// Shape 0: the separator between FirstNameToken and the first part (".", DB2 ".." or "->").
     TSourceToken* FirstSeparator = nullptr;
-    /// The dots of shapes 2 to 9 and the middle name of shape 8.
-    TSourceToken* Separator1 = nullptr;
-    TSourceToken* Separator2 = nullptr;
-    TSourceToken* MidNameToken = nullptr;
 
     // Setters of the parts: each stores this node as the token's AttrNode and gives the type
     // named above; SetIndexNameToken, SetObjectMethod2NameToken, SetObjectProperty2NameToken
@@ -132,10 +124,18 @@ public:
     void SetDbLinkNode(TKx_Node* node);
     TSourceToken* DbLinkSeparator() const { return rare_ ? rare_->DbLinkSeparator : nullptr; }
     void SetDbLinkSeparator(TSourceToken* token);
-    /// The third dot of shapes 2 to 9.
+    /// The dots of shapes 2 to 9 and the middle name of shape 8.
+    TSourceToken* Separator1() const { return rare_ ? rare_->Separator1 : nullptr; }
+    void SetSeparator1(TSourceToken* token);
+    TSourceToken* Separator2() const { return rare_ ? rare_->Separator2 : nullptr; }
+    void SetSeparator2(TSourceToken* token);
     TSourceToken* Separator3() const { return rare_ ? rare_->Separator3 : nullptr; }
     void SetSeparator3(TSourceToken* token);
-    void SetsortToken(TSourceToken* token) { sortToken = token; }
+    TSourceToken* MidNameToken() const { return rare_ ? rare_->MidNameToken : nullptr; }
+    void SetMidNameToken(TSourceToken* token);
+    /// ASC or DESC written after the name; set by the grammar.
+    TSourceToken* sortToken() const { return rare_ ? rare_->sortToken : nullptr; }
+    void SetsortToken(TSourceToken* token);
 
     /// The default tokens, made on first use with empty text and their object kind.
     TSourceToken* getDefaultSchemaToken();
@@ -267,7 +267,11 @@ private:
         TKx_DummyNode* SourcePrefixNode = nullptr;
         TKx_Node* DbLinkNode = nullptr;
         TSourceToken* DbLinkSeparator = nullptr;
+        TSourceToken* Separator1 = nullptr;
+        TSourceToken* Separator2 = nullptr;
         TSourceToken* Separator3 = nullptr;
+        TSourceToken* MidNameToken = nullptr;
+        TSourceToken* sortToken = nullptr;
         ~Rare();
     };
     std::unique_ptr<Rare> rare_;

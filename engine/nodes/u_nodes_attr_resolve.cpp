@@ -59,7 +59,6 @@ bool parentIs(const TKxComponent* parent) {
 // Entry
 
 void TKx_Attr::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLocation location) {
-    ParseOwner = owner;
     ParseParent = parent;
     OwnerLocation = location;
     FieldLocation = location;
@@ -515,8 +514,8 @@ void TKx_Attr::objectShapes(TDBObjType kind) {
                 AttrStatus = -1;
             return;
         case 8:
-            if (n == 1 && !missing({a, MidNameToken, b}))
-                FireServerDBSchemaDBObjectEvent(O, a, MidNameToken, getDefaultSchemaToken(), b,
+            if (n == 1 && !missing({a, MidNameToken(), b}))
+                FireServerDBSchemaDBObjectEvent(O, a, MidNameToken(), getDefaultSchemaToken(), b,
                                                 kind);
             else if (n != 1)
                 AttrStatus = -1;
@@ -698,7 +697,7 @@ void TKx_Attr::columnShape0() {
 void TKx_Attr::columnDotted() {
     TKxComponent* F = parentIs<TKxField>(ParseParent) ? ParseParent : this;
     TSourceToken* a = FirstNameToken;
-    TSourceToken* x = MidNameToken;
+    TSourceToken* x = MidNameToken();
     const int n = partCount();
     TSourceToken* b = part(0);
     TSourceToken* c = part(1);

@@ -539,8 +539,8 @@ TKx_Attr* TKxParserMssqlSql::shapedAttr(int kind, TSourceToken* first, TSourceTo
                                         TKx_List* parts) {
     auto* a = attr(first, nullptr, parts);
     a->AttrType = kind;
-    a->Separator1 = lead1;
-    a->Separator2 = lead2;
+    a->SetSeparator1(lead1);
+    a->SetSeparator2(lead2);
     a->SetSeparator3(lead3);
     return a;
 }

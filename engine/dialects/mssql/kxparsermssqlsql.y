@@ -3909,7 +3909,7 @@ qualified_name
     | keyword_name_part '.' name_part_after_dot '.' name_part_list
                                     { firstToken($5.list)->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
     | ident '.' name_part_after_dot '.' '.' name_part_list
-                                    { auto* a = shapedAttr(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->MidNameToken = $3.token; $$.node = a; }
+                                    { auto* a = shapedAttr(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->SetMidNameToken($3.token); $$.node = a; }
     | DOUBLE_COLON ident            { auto* a = shapedAttr(2, $2.token, $1.token, nullptr, nullptr, nullptr); a->FirstSeparator = $1.token; $$.node = a; }
     | '.' ident                     { $$.node = shapedAttr(2, $2.token, $1.token, nullptr, nullptr, nullptr); }
     | '.' ident '.' name_part_list  { $$.node = shapedAttr(3, $2.token, $1.token, $3.token, nullptr, $4.list); }

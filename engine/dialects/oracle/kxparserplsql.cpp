@@ -163,7 +163,6 @@ TCustomSqlStatement* TKxParserOraclePlsql::newCaptureShell(const char* className
 
 TCustomSqlStatement* TKxParserOraclePlsql::startCapture(TCustomSqlStatement* stmt,
                                                         TSourceToken* keyword) {
-    stmt->SetOwnerParser(this);
     if (keyword != nullptr) stmt->SourceTokenList->Add(keyword);
     unclaimed_.emplace_back(stmt);
     return stmt;

@@ -94,7 +94,8 @@ public:
     template <typename T>
     T* yaccmakestmtnode() {
         T* stmt = new T(vendor);
-        stmt->SetOwnerParser(this);
+        // A statement that builds nodes of its own when bound keeps the parser to own them.
+        if constexpr (requires { stmt->OwnerParser; }) stmt->OwnerParser = this;
         registerObject(stmt);
         return stmt;
     }

@@ -438,6 +438,9 @@ public:
     TKx_List* PragmaNames = nullptr;
     /// Made from PragmaNames by binding; nullptr before.
     TKxCustomExpression* PragmaExpr = nullptr;
+    /// The parser that built the statement, which owns PragmaExpr; set by the parser's
+    /// yaccmakestmtnode.
+    TKxComponent* OwnerParser = nullptr;
     bool HasArgumentTokens = false;
     /// PRAGMA TIMESTAMP ('…'): raw tokens PRAGMA, TIMESTAMP, "(", the string, ")". Other package
     /// pragmas by their raw-token count: PRAGMA SERIALLY_REUSABLE 2; PRAGMA RESTRICT_REFERENCES

@@ -460,7 +460,6 @@ TEST(KxYaccLib, NodesAreRegisteredWithTheStatementOrTheParser) {
     parser.vendor = DbVOracle;
     auto* loose = parser.yaccmakenode<TKx_Ident>();
     EXPECT_EQ(loose->DBVendor, DbVOracle);
-    EXPECT_EQ(loose->OwnerParser, &parser);
     EXPECT_EQ(loose->OwnerStmt, nullptr);
     EXPECT_TRUE(parser.getparsetreeobjs()->Contains(loose));
 
@@ -563,10 +562,6 @@ TEST(KxYaccLib, ExpressionOperandsAreWrappedByKind) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->ExprType, Expr_Const);
     EXPECT_EQ(right->lexpr, constant);
-    EXPECT_EQ(attr->ExprParent, cmp);
-    EXPECT_EQ(attr->ExprChildSide, 1);
-    EXPECT_EQ(constant->ExprParent, cmp);
-    EXPECT_EQ(constant->ExprChildSide, 2);
 
     // An operand that already is of the expression's own kind is not wrapped again.
     EXPECT_EQ(parser.yaccmakeA_Expr(Expr_Attr, nullptr, attr, nullptr)->lexpr, attr);
@@ -593,9 +588,6 @@ TEST(KxYaccLib, QueryOperandBecomesASubqueryStatement) {
         EXPECT_EQ(sub->GetRoot(), query);
         EXPECT_EQ(sub->DBVendor, DbVMssql);
         EXPECT_FALSE(sub->Parsed);  // bound when the expression is parsed
-        EXPECT_EQ(sub->ExprParent, exists);
-        EXPECT_EQ(sub->ExprChildSide, 2);
-        EXPECT_EQ(query->ExprParent, exists);
         if (owner != nullptr)
             EXPECT_TRUE(owner->getyaccobj()->Contains(sub));
         else

@@ -521,7 +521,6 @@ TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
     exists->doParse(&stmt, elWhere, true, nullptr);
     EXPECT_EQ(stmt.GetErrorCount(), 0);
     EXPECT_EQ(sub.Location, elWhere2);
-    EXPECT_EQ(sub.ExprParent, exists);
     // Bound with the statement as its owner, whose token handlers it takes.
     EXPECT_TRUE(sub.Parsed);
     EXPECT_EQ(sub.OwnerStmt, &stmt);
@@ -531,7 +530,6 @@ TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
     TCustomSqlStatement other(DbVMssql);
     bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &other)->doParse(&stmt, elWhere, true, nullptr);
     EXPECT_EQ(other.Location, elUnknown);
-    EXPECT_EQ(other.ExprParent, nullptr);
 }
 
 TEST_F(ExprTest, FunctionCallAsWholeWhereCondition) {

@@ -47,15 +47,15 @@ inline TKx_Attr* buildName(const Script& script, TKxComponent* owner, int from =
     };
     if (pattern.rfind("..", 0) == 0) {  // ..b
         attr->AttrType = 4;
-        attr->Separator1 = toks[0];
-        attr->Separator2 = toks[1];
+        attr->SetSeparator1(toks[0]);
+        attr->SetSeparator2(toks[1]);
         takeParts(2);
     } else if (pattern[0] == '.') {  // .a or .a.b
-        attr->Separator1 = toks[0];
+        attr->SetSeparator1(toks[0]);
         attr->FirstNameToken = toks[1];
         if (toks.size() > 2) {
             attr->AttrType = 3;
-            attr->Separator2 = toks[2];
+            attr->SetSeparator2(toks[2]);
             takeParts(3);
         } else {
             attr->AttrType = 2;
@@ -63,22 +63,22 @@ inline TKx_Attr* buildName(const Script& script, TKxComponent* owner, int from =
     } else if (pattern.rfind("W...", 0) == 0) {
         attr->AttrType = 6;
         attr->FirstNameToken = toks[0];
-        attr->Separator1 = toks[1];
-        attr->Separator2 = toks[2];
+        attr->SetSeparator1(toks[1]);
+        attr->SetSeparator2(toks[2]);
         attr->SetSeparator3(toks[3]);
         takeParts(4);
     } else if (pattern.rfind("W..", 0) == 0) {
         attr->AttrType = 5;
         attr->FirstNameToken = toks[0];
-        attr->Separator1 = toks[1];
-        attr->Separator2 = toks[2];
+        attr->SetSeparator1(toks[1]);
+        attr->SetSeparator2(toks[2]);
         takeParts(3);
     } else if (pattern.rfind("W.W..", 0) == 0) {
         attr->AttrType = 8;
         attr->FirstNameToken = toks[0];
-        attr->Separator1 = toks[1];
-        attr->MidNameToken = toks[2];
-        attr->Separator2 = toks[3];
+        attr->SetSeparator1(toks[1]);
+        attr->SetMidNameToken(toks[2]);
+        attr->SetSeparator2(toks[3]);
         attr->SetSeparator3(toks[4]);
         takeParts(5);
     } else {  // a or a.b.c: the shape is left for doParse to set (-1)

@@ -534,10 +534,10 @@ TEST_F(QualifiedName, ShapeNineIsAlwaysATable) {
     attr->AttrType = 9;
     attr->SetSourcePrefixNode(prefix);
     const int firstDot = script.pos(u".");
-    attr->Separator1 = script[firstDot];
+    attr->SetSeparator1(script[firstDot]);
     attr->DatabaseNameToken = script.find(u"db");
-    attr->Separator2 = script.find(u".", firstDot + 1);
-    attr->SetSeparator3(script.find(u".", attr->Separator2->PosInList + 1));
+    attr->SetSeparator2(script.find(u".", firstDot + 1));
+    attr->SetSeparator3(script.find(u".", attr->Separator2()->PosInList + 1));
     attr->ObjectNameToken = script.find(u"obj");
     attr->doParse(&st.stmt, nullptr, elCreateView);
     EXPECT_EQ(script.find(u"obj")->DBObjType, ttObjTable);

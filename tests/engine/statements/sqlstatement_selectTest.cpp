@@ -716,7 +716,6 @@ TEST(SelectStatement, SubqueriesInExpressionsAreBoundQueries) {
             EXPECT_TRUE(s->Parsed);
             EXPECT_EQ(s->OwnerStmt, q);
             EXPECT_EQ(s->getTables()->Count(), 1);
-            EXPECT_NE(s->ExprParent, nullptr);
         }
         EXPECT_EQ(sourceWords(q), [&] {
             TokenCollector walk;

@@ -487,10 +487,10 @@ std::string dump(TKx_Node* node) {
         std::string out = "Attr{" + text(a->FirstNameToken);
         if (a->AttrType != -1) out += " kind=" + std::to_string(a->AttrType);
         if (a->FirstSeparator) out += " dot=" + text(a->FirstSeparator);
-        if (a->Separator1) out += " lead1=" + text(a->Separator1);
-        if (a->Separator2) out += " lead2=" + text(a->Separator2);
+        if (a->Separator1()) out += " lead1=" + text(a->Separator1());
+        if (a->Separator2()) out += " lead2=" + text(a->Separator2());
         if (a->Separator3()) out += " lead3=" + text(a->Separator3());
-        if (a->MidNameToken) out += " second=" + text(a->MidNameToken);
+        if (a->MidNameToken()) out += " second=" + text(a->MidNameToken());
         if (a->SourcePrefixNode()) out += " source=" + text(a->SourcePrefixNode()->Token1);
         if (a->DatabaseNameToken) out += " db=" + text(a->DatabaseNameToken);
         if (a->SchemaNameToken) out += " schema=" + text(a->SchemaNameToken);

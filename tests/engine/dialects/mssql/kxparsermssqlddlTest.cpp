@@ -400,7 +400,7 @@ TEST(MssqlDdl, TableConstraints) {
     ASSERT_NE(pk, nullptr);
     auto* column = dynamic_cast<TKx_Attr*>(asNode(pk->ColumnList->GetItems(0)));
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(text(column->sortToken), "desc");
+    EXPECT_EQ(text(column->sortToken()), "desc");
     // An unnamed constraint keeps its own empty CONSTRAINT and name tokens.
     EXPECT_TRUE(pk->ConstraintName.empty());
     ASSERT_NE(pk->_stConstraint, nullptr);

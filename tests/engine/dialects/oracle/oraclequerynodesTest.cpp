@@ -45,7 +45,7 @@ TEST(OracleQueryNodes, PxGranuleAndKeep) {
         ont::OraToks::add(items, t.name(u"a"));
         TSourceToken* comma = t(u",");
         auto* b = t.name(u"b");
-        b->sortToken = t(u"DESC");
+        b->SetsortToken(t(u"DESC"));
         ont::OraToks::add(items, b, comma);
         keep->OrderBy->Node1 = items;
         keep->RightParen = t(u")");
