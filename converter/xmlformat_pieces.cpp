@@ -106,6 +106,26 @@ private:
     std::vector<std::size_t> unitsBefore_;
 };
 
+/// Past this many units an element is not held: it takes the elements past the hold limit.
+constexpr std::size_t kHoldUnits = std::size_t{1} << 20;
+
+/// The statement's element, or none when it is longer than kHoldUnits: only its length is
+/// then known, so the runs' agreement rests on the places alone, as it does past the limit.
+std::optional<WideString> heldElement(TCustomSqlStatement& s) {
+    WideString element;
+    bool tooLong = false;
+    s.WriteXmlText([&](std::u16string_view piece) {
+        if (tooLong) return;
+        element += piece;
+        if (element.size() > kHoldUnits) {
+            tooLong = true;
+            element = WideString();
+        }
+    });
+    if (tooLong) return std::nullopt;
+    return element;
+}
+
 void shift(TPlace& place, int lines) {
     if (place.extent[4] == 0) return;
     place.extent[0] += lines;
@@ -137,7 +157,7 @@ TXmlPieceRunner::TOutcome TXmlPieceRunner::read(TXmlStretch& stretch, int wanted
             shift(statement.place, stretch.from);
             if (statement.line < stretch.coreStart) return;
             if (fixedEnd >= 0 && statement.line >= fixedEnd) return;
-            if (mode == TMode::elements) statement.element = s.GetAsXmlText();
+            if (mode == TMode::elements) statement.element = heldElement(s);
             if (fixedEnd >= 0 && visit != nullptr) (*visit)(s);
             seen.push_back(std::move(statement));
         },
@@ -258,7 +278,7 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
     pieces::TEntryMerge entries;
     // The elements are held while no error has been met. A script's XML is many times its
     // size: past a small limit they are made a second time instead.
-    constexpr std::size_t holdLimit = std::size_t{1} << 20;
+    constexpr std::size_t holdLimit = kHoldUnits;
     xmlVendor_ = TQuorinParser(vendor_).GetDbVendor();
     TXmlLines held;
     AddXmlScriptStart(held, xmlVendor_);
@@ -271,8 +291,9 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
             for (const TSyntaxError& e : errors) entries.add(e);
             for (const TSeen& s : seen) {
                 if (overLimit || !entries.empty()) continue;
-                held.add(*s.element);
-                if (held.size() > holdLimit) {
+                // An element too long to hold is past the limit itself.
+                if (s.element) held.add(*s.element);
+                if (!s.element || held.size() > holdLimit) {
                     overLimit = true;
                     held = TXmlLines();
                 }
@@ -298,14 +319,17 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
     sink(lines.take());
     std::vector<TSeen> seen;
     std::vector<TSyntaxError> errors;
-    for (TXmlStretch& stretch : stretches) {
-        if (read(stretch, stretch.coreEnd, stretch.coreEnd, TMode::elements, seen, errors) !=
-            TOutcome::ok)
-            throw EKxError("A stretch of the script read differently the second time");
-        for (const TSeen& s : seen) {
-            lines.add(*s.element);
+    const TStatementVisit write = [&](TCustomSqlStatement& s) {
+        lines.begin();
+        s.WriteXmlText([&](std::u16string_view piece) {
+            lines.append(piece);
             sink(lines.take());
-        }
+        });
+    };
+    for (TXmlStretch& stretch : stretches) {
+        if (read(stretch, stretch.coreEnd, stretch.coreEnd, TMode::parse, seen, errors, nullptr,
+                 &write) != TOutcome::ok)
+            throw EKxError("A stretch of the script read differently the second time");
     }
     lines.add(u"</sqlscript>");
     sink(lines.finish());

@@ -21,7 +21,7 @@ WideString scriptElement(TDbVendor vendor) {
 
 }  // namespace
 
-void TXmlLines::add(std::u16string_view element) {
+void TXmlLines::begin() {
     if (started_) {
         if (endsWithLineBreak()) {
             while (!text_.empty() && (text_.back() == ' ' || isControl(text_.back())))
@@ -31,7 +31,6 @@ void TXmlLines::add(std::u16string_view element) {
         }
     }
     started_ = true;
-    text_ += ToUtf8(element);
 }
 
 std::string TXmlLines::take() {
@@ -121,16 +120,29 @@ void TCustomQuorinParser::WriteXmlText(const std::function<void(std::string_view
                                        std::size_t holdLimit) {
     TXmlLines lines;
     AddXmlScriptStart(lines, DbVendor);
-    // The elements are wanted only while no error has been met.
+    // The elements are wanted only while no error has been met. Each is made in pieces, so a
+    // long one is never held whole in the engine's text.
     bool overLimit = false;
     ForEachParsedStatement([&](TCustomSqlStatement& s, const TStatementPlace&, bool last) {
         if (GetErrorCount() > 0 || overLimit) return;
-        lines.add(s.GetAsXmlText());
-        // After the last statement no error can come: what is held is written as it is.
-        if (lines.size() > holdLimit && !last) {
-            overLimit = true;
-            lines = TXmlLines();
+        lines.begin();
+        // After the last statement no error can come: past the limit, what is held goes out
+        // and the rest of the element follows as it is made.
+        if (last) {
+            s.WriteXmlText([&](std::u16string_view piece) {
+                lines.append(piece);
+                if (lines.size() > holdLimit) sink(lines.take());
+            });
+            return;
         }
+        s.WriteXmlText([&](std::u16string_view piece) {
+            if (overLimit) return;
+            lines.append(piece);
+            if (lines.size() > holdLimit) {
+                overLimit = true;
+                lines = TXmlLines();
+            }
+        });
     });
     if (GetErrorCount() > 0) {
         sink(XmlErrorText(DbVendor, GetErrorMessages()));
@@ -142,12 +154,15 @@ void TCustomQuorinParser::WriteXmlText(const std::function<void(std::string_view
         return;
     }
     // No error anywhere: the script read and parsed again gives the same statements, and each
-    // element goes out as soon as it is made.
+    // element goes out as it is made.
     AddXmlScriptStart(lines, DbVendor);
     sink(lines.take());
     ForEachParsedStatement([&](TCustomSqlStatement& s, const TStatementPlace&, bool) {
-        lines.add(s.GetAsXmlText());
-        sink(lines.take());
+        lines.begin();
+        s.WriteXmlText([&](std::u16string_view piece) {
+            lines.append(piece);
+            sink(lines.take());
+        });
     });
     lines.add(u"</sqlscript>");
     sink(lines.finish());

@@ -16,7 +16,14 @@ namespace zant {
 /// still change (its run of blanks, control characters and line ends) can be taken away.
 class TXmlLines {
 public:
-    void add(std::u16string_view element);
+    void add(std::u16string_view element) {
+        begin();
+        append(element);
+    }
+    /// add in steps: begin starts the next element, append adds a piece of it (whole
+    /// characters).
+    void begin();
+    void append(std::u16string_view piece) { text_ += ToUtf8(piece); }
     std::size_t size() const { return text_.size(); }
     /// The text up to the end that add may still change; it is gone from here.
     std::string take();

@@ -369,8 +369,17 @@ void TKxParseTree2XMLVisitor::Convert() {
     Node->Iterate(this);
 }
 
+void TKxParseTree2XMLVisitor::flush() {
+    // Every piece appended is whole, so a cut after one never splits a surrogate pair.
+    constexpr std::size_t kFlushUnits = std::size_t{1} << 15;
+    if (Out == nullptr || Text.size() < kFlushUnits) return;
+    (*Out)(Text);
+    Text.clear();
+}
+
 void TKxParseTree2XMLVisitor::PreExecute(TKxVisitedAbs* obj) {
     if (InOwnXml) return;
+    flush();
     Text += kxCRLF;
     if (auto* node = dynamic_cast<TKx_Node*>(obj); node != nullptr && writesOwnXml(obj)) {
         InOwnXml = true;
@@ -388,6 +397,7 @@ void TKxParseTree2XMLVisitor::Execute(TKxVisitedAbs* obj) {
     // The tokens of a statement that wrote its own XML are in that XML already.
     if (InOwnXml) return;
     if (auto* token = asToken(obj)) {
+        flush();
         Text += u" ";
         Text += token->PrepareAsTextForXml();
     }
@@ -401,10 +411,20 @@ void TKxParseTree2XMLVisitor::PostExecute(TKxVisitedAbs* obj) {
         }
         return;
     }
+    flush();
     Text += kxCRLF;
     Text += u"</";
     Text += elementName(obj, Depth);
     Text += u">";
+}
+
+void TCustomSqlStatement::WriteXmlText(const std::function<void(std::u16string_view)>& sink) {
+    TKxParseTree2XMLVisitor visitor;
+    visitor.Node = this;
+    visitor.Out = &sink;
+    visitor.Convert();
+    if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetAsXmlText: tree too deep");
+    sink(visitor.Text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -219,6 +221,10 @@ public:
     TKx_Node* Node = nullptr;     ///< the node to write
     WideString Text;              ///< the result
     bool WalkStatements = false;  ///< walk the five statement classes like any node
+    /// When set, the text made so far is handed to it whenever it has grown past a few pages,
+    /// and Text holds only what came after (the caller hands on the rest): a long statement's
+    /// XML is never held whole.
+    const std::function<void(std::u16string_view)>* Out = nullptr;
 
     /// Nothing without Node; otherwise writes the XML of Node into Text.
     void Convert();
@@ -232,6 +238,8 @@ private:
     bool writesOwnXml(TKxVisitedAbs* obj) const;
     /// Depth of the statement that wrote its own XML; 0 outside one.
     int32_t OwnXmlDepth_ = 0;
+    /// Hands Text to Out once it is long enough.
+    void flush();
 };
 
 /// TKxModifyVarVisitor – turns the conditions on the named SQL variables into constant

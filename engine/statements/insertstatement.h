@@ -115,6 +115,8 @@ public:
     // Texts (insertstatement_text.cpp).
     void BuildSql() override;
     WideString GetAsXmlText() override;
+    /// GetAsXmlText's text, handed on a few rows at a time.
+    void WriteXmlText(const std::function<void(std::u16string_view)>& sink) override;
     /// The target table's text; empty without a table.
     WideString GetTableText();
     /// The column names joined by their separators (each re-indented by the length so far).
@@ -139,6 +141,9 @@ public:
     TSourceToken* valuesToken(int i = 0) const;
 
 private:
+    /// The XML text into `text`; with `out`, what is made so far is handed to it now and
+    /// then, and `text` keeps the rest.
+    void xmlText(WideString& text, const std::function<void(std::u16string_view)>* out);
     /// One field per column name of the target, at elinsertcolumns, in `into` (the statement's
     /// field list when nullptr).
     void AnalyzeColumns(TKx_List* list, TKxFieldList* into = nullptr);

@@ -143,7 +143,21 @@ void TInsertSqlStatement::BuildSql() {
 
 WideString TInsertSqlStatement::GetAsXmlText() {
     if (rawInsert() == nullptr) return TCustomSqlStatement::GetAsXmlText();
-    WideString text = u"<insertstmt withinto=\"";
+    WideString text;
+    xmlText(text, nullptr);
+    return text;
+}
+
+void TInsertSqlStatement::WriteXmlText(const std::function<void(std::u16string_view)>& sink) {
+    if (rawInsert() == nullptr) return TCustomSqlStatement::WriteXmlText(sink);
+    WideString text;
+    xmlText(text, &sink);
+    sink(text);
+}
+
+void TInsertSqlStatement::xmlText(WideString& text,
+                                  const std::function<void(std::u16string_view)>* out) {
+    text = u"<insertstmt withinto=\"";
     text += IsWithInto ? u"true" : u"false";
     text += u"\">";
     if (CTE != nullptr) text = PPAddLinebreak(std::move(text)) + CTE->GetAsXmlText();
@@ -156,7 +170,14 @@ WideString TInsertSqlStatement::GetAsXmlText() {
                 text += u"<singlevalues>" + ValueList->GetAsXmlText() + u"</singlevalues>";
             } else if (!MultiValueList.empty()) {
                 text += u"<multivalues>";
-                for (const TInsertValueRow& row : MultiValueList) text += row.Values->GetAsXmlText();
+                for (const TInsertValueRow& row : MultiValueList) {
+                    // A long list of rows goes out a few pages at a time.
+                    if (out != nullptr && text.size() >= (std::size_t{1} << 15)) {
+                        (*out)(text);
+                        text.clear();
+                    }
+                    text += row.Values->GetAsXmlText();
+                }
                 text += u"</multivalues>";
             }
             break;
@@ -181,7 +202,6 @@ WideString TInsertSqlStatement::GetAsXmlText() {
     text += u"</insertvalue>";
     if (ReturningClause != nullptr) text += ReturningClause->GetAsXmlText();
     text += u"</insertstmt>";
-    return text;
 }
 
 }  // namespace zant

@@ -628,6 +628,9 @@ public:
     ~TCustomSqlStatement() override;
     const char* ClassName() const override { return "TCustomSqlStatement"; }
     TCustomSqlStatement* AsStatement() override { return this; }
+    /// GetAsXmlText's text handed to `sink` in pieces as it is made, so that a long
+    /// statement's XML is never held whole (raises as GetAsXmlText does).
+    virtual void WriteXmlText(const std::function<void(std::u16string_view)>& sink);
 
     /// Records the statement in the token and appends the token to SourceTokenList; the index.
     int AddTokenToList(TSourceToken* token);
