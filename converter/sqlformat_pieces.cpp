@@ -216,6 +216,9 @@ private:
     /// Whether the run asked for a name that the copies given to runs made ahead now hold and
     /// `a`'s copies did not: made again with those, it could stand. Under the lock.
     bool staleNames(const TRunResult& run, const TAheadRun& a) const;
+    /// Where the run of the stretch near cut place j had to begin: the runs made ahead from now
+    /// on begin at least as many boundaries before their cut places. Under the lock.
+    void noteStart(std::size_t j, int from);
     /// Puts `a` in the queue in the order of the cut places. Under the lock.
     void enqueue(std::shared_ptr<TAheadRun> a);
     /// Once the run made ahead for a cut place is made: where the stretch it is for most likely
@@ -238,8 +241,13 @@ private:
     /// ahead begin to read with the one in force there).
     std::vector<std::pair<int, WideString>> delimiterLines_;
     std::set<int> refused_;        ///< boundaries where two runs did not agree
-    /// How far before its cut place a run made ahead begins at least, in UTF-16 units.
+    /// How far before its cut place a run made ahead begins at least: in UTF-16 units until the
+    /// first stretches have shown where their runs had to begin, then none.
     std::size_t aheadMargin_ = 0;
+    /// And in boundaries: one more than the most that lay between a stretch's cut place and
+    /// where its run had to begin (the statement before the stretch), so far. The statements
+    /// before the cut places are what they need, whatever their length.
+    std::size_t aheadBoundaries_ = 4;
     std::vector<std::size_t> unitsBefore_;  ///< UTF-16 units of the lines before each line
     std::size_t runInTurn_ = 0;  ///< units of the runs made in turn, not ahead
     /// The empty slab chunks a worker keeps for its next run: mapped afresh for every run, they
@@ -532,14 +540,16 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
     for (std::size_t k = j; k <= last && cuts_.size() >= 2; ++k) {
         if (ahead_.contains(k)) continue;
         auto a = std::make_shared<TAheadRun>();
-        // It begins a few statements and a margin before its cut place, with the context lines
-        // above, where the statement before the stretch most likely begins.
+        // It begins a few boundaries (and, for the first runs, a margin) before its cut place,
+        // with the context lines above, where the statement before the stretch most likely
+        // begins.
         int from = 0;
         if (k > 0) {
             auto it = std::lower_bound(boundaries_.begin(), boundaries_.end(), cuts_[k]);
             for (int n = 1; it != boundaries_.begin(); ++n) {
                 --it;
-                if (n >= 3 && units(*it, cuts_[k]) >= aheadMargin_) {
+                if (static_cast<std::size_t>(n) >= aheadBoundaries_ &&
+                    units(*it, cuts_[k]) >= aheadMargin_) {
                     from = *it;
                     break;
                 }
@@ -588,6 +598,16 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
     const auto place = std::lower_bound(cuts_.begin(), cuts_.end(), wantedEnd);
     if (place == cuts_.begin() || place == cuts_.end() || *place != wantedEnd) return std::nullopt;
     const auto j = static_cast<std::size_t>(place - cuts_.begin()) - 1;
+    {
+        // The statement before the stretch tells where the runs made from now on begin. A
+        // stretch that itself begins before its run made ahead was taken again after a
+        // refusal, a whole stretch back: no start would cover that, and one that tried would
+        // make every later run longer.
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = ahead_.find(j);
+        if (it != ahead_.end() && (it->second->from <= from || it->second->from <= pos))
+            noteStart(j, from);
+    }
     runAhead(j, names, enclosing);
     std::shared_ptr<TAheadRun> a;
     {
@@ -596,15 +616,7 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
         if (it == ahead_.end()) return std::nullopt;
         a = it->second;
         // It must have read what a run made now would read, and begun before the stretch.
-        if (a->from > from || a->to < to || (pos > 0 && a->from >= pos)) {
-            // Statements that long begin the runs made from now on further back. A stretch that
-            // itself begins before the run was taken again after a refusal, a whole stretch
-            // back: no margin would cover that, and one that tried would make every later run
-            // longer.
-            if (from < cuts_[j] && a->from <= pos)
-                aheadMargin_ = std::max(aheadMargin_, units(from, cuts_[j]) * 2);
-            return std::nullopt;
-        }
+        if (a->from > from || a->to < to || (pos > 0 && a->from >= pos)) return std::nullopt;
         changed_.wait(lock, [&] { return a->result.has_value(); });
         ahead_.erase(it);
     }
@@ -624,6 +636,15 @@ bool TPieceRunner::staleNames(const TRunResult& run, const TAheadRun& a) const {
                          meetsAny(run.names.asked, *definedGiven_)) ||
                         (enclosingGiven_ != a.enclosing && enclosingGiven_ &&
                          meetsAny(run.names.nestedAsked, *enclosingGiven_)));
+}
+
+void TPieceRunner::noteStart(std::size_t j, int from) {
+    if (j == 0 || from >= cuts_[j]) return;
+    const auto first = std::lower_bound(boundaries_.begin(), boundaries_.end(), from);
+    const auto cut = std::lower_bound(boundaries_.begin(), boundaries_.end(), cuts_[j]);
+    // One more: the line where the run had to begin need not be a boundary.
+    aheadBoundaries_ = std::max(aheadBoundaries_, static_cast<std::size_t>(cut - first) + 1);
+    aheadMargin_ = 0;
 }
 
 void TPieceRunner::enqueue(std::shared_ptr<TAheadRun> a) {
