@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -568,6 +569,9 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         return defined.contains(upper) || (enclosing != nullptr && enclosing->contains(upper)) ||
                (given != nullptr && given->contains(upper));
     };
+    // The answer for each text met, as written: a script names the same things again and again,
+    // and one look-up of the text spares its upper-casing and the look-ups in every set.
+    std::unordered_map<WideString, bool> answered;
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -576,11 +580,16 @@ void TCustomQuorinParser::p3_markRoutineNames() {
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         const bool candidate = isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName;
-        const bool lookUp = candidate && mayBeDefined(t->AsText);
-        if (lookUp || (candidate && asked != nullptr)) {
-            WideString upper = upperCased(t->AsText);
-            if (lookUp && isDefined(upper)) t->TokenFlags |= kRoutineNameFlag;
-            if (asked != nullptr) asked->insert(std::move(upper));
+        if (candidate && (asked != nullptr || mayBeDefined(t->AsText))) {
+            auto known = answered.find(t->AsText);
+            if (known == answered.end()) {
+                const bool lookUp = mayBeDefined(t->AsText);
+                WideString upper = upperCased(t->AsText);
+                const bool isName = lookUp && isDefined(upper);
+                if (asked != nullptr) asked->insert(std::move(upper));
+                known = answered.emplace(t->AsText, isName).first;
+            }
+            if (known->second) t->TokenFlags |= kRoutineNameFlag;
         }
         if (t->IsSolidToken()) before = t;
     }
