@@ -77,12 +77,31 @@ void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     if (Items_) (*Items_)[static_cast<std::size_t>(i)] = token;
 }
 
+namespace {
+
+/// Add when the list has no room left, no storage yet, or an index to keep up: apart, so the
+/// call for nearly every token (room left, no index) saves and restores no registers.
+[[gnu::noinline]] int addSlowly(std::unique_ptr<std::vector<TSourceToken*>>& items,
+                                std::unique_ptr<std::unordered_map<const TSourceToken*, int>>& index,
+                                TSourceToken* token) {
+    if (!items) items = std::make_unique<std::vector<TSourceToken*>>();
+    items->push_back(token);
+    const int at = static_cast<int>(items->size()) - 1;
+    if (index) index->emplace(token, at);  // keeps an earlier index of the same token
+    return at;
+}
+
+}  // namespace
+
 int TSourceTokenList::Add(TSourceToken* token) {
-    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
-    Items_->push_back(token);
-    const int index = Count() - 1;
-    if (Index_) Index_->emplace(token, index);  // keeps an earlier index of the same token
-    return index;
+    if (std::vector<TSourceToken*>* items = Items_.get();
+        items != nullptr && items->size() != items->capacity() && !Index_) [[likely]] {
+        // Room is left: the compiler is told so, and leaves the growth out of this road.
+        if (items->size() == items->capacity()) __builtin_unreachable();
+        items->push_back(token);
+        return static_cast<int>(items->size()) - 1;
+    }
+    return addSlowly(Items_, Index_, token);
 }
 
 void TSourceTokenList::ReserveExactly(int n) {

@@ -474,7 +474,14 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         token->CodeSource = csOriginal;
         code = Lexer_->yylexwrap(token);
         token->TokenCode = code;
-        if (code == kTokenCodeLineBreak) token->AsText = ToWinLinebreak(token->AsText);
+        if (code == kTokenCodeLineBreak) {
+            // Nearly every line break is one LF or one CR LF: that one is set in place.
+            WideString& text = token->AsText;
+            if (text.size() == 1 && text[0] == u'\n')
+                text.insert(text.begin(), u'\r');
+            else if (!(text.size() == 2 && text[0] == u'\r' && text[1] == u'\n'))
+                text = ToWinLinebreak(text);
+        }
 
         TSourceToken* last =
             SourceTokenList->Curpos >= 0 && SourceTokenList->Curpos < SourceTokenList->Count()
