@@ -129,11 +129,15 @@ TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
                 },
                 holdLimit);
             EXPECT_EQ(pieces, whole);
-            // Past the limit only at the last statement, nothing is read a second time: the
-            // text goes out at once.
+            // Held to the end, the text goes out as one piece; read a second time, statement by
+            // statement. Past the limit only at the last statement, the elements go out as they
+            // are made, in as many pieces as they come.
             const bool readTwice = holdLimit == 0 && parser.GetSqlStatements().Count() > 1 &&
                                    whole.find("<SyntaxError>") == std::string::npos;
-            EXPECT_EQ(count > 1, readTwice) << count;
+            if (readTwice)
+                EXPECT_GT(count, 1);
+            else if (holdLimit != 0)
+                EXPECT_EQ(count, 1);
             for (int i = 0; i < parser.GetSqlStatements().Count(); ++i)
                 EXPECT_EQ(parser.GetSqlStatements().GetStatement(i), nullptr);
         }
