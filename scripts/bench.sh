@@ -130,6 +130,15 @@ run xml-corpus-10MB "$work/corpus10mb.sql" -xml
 # each at N and 2N.
 for n in 8000 16000 32000; do dialect=-oracle run "block-$((n / 1000))k-ins" "$work/plsqlinserts$n.sql"; done
 for n in 16000 32000; do dialect=-oracle run "pkgbody-$((n / 1000))k" "$work/pkgbody$n.sql"; done
+# Their XML and object report, and the XML of one long call and one long VALUES list, at N and
+# 2N: a statement's XML is written as it is made, so it follows the statement's length.
+for n in 16000 32000; do dialect=-oracle run "pkgbody-$((n / 1000))k-xml" "$work/pkgbody$n.sql" -xml; done
+for n in 16000 32000; do dialect=-oracle run "pkgbody-$((n / 1000))k-dbobj" "$work/pkgbody$n.sql" -dbobject; done
+for n in 16000 32000; do dialect=-oracle run "block-$((n / 1000))k-ins-xml" "$work/plsqlinserts$n.sql" -xml; done
+run call-10k-xml "$work/call10k.sql" -xml
+run call-100k-xml "$work/call100k.sql" -xml
+run values-10k-xml "$work/values10k.sql" -xml
+run values-100k-xml "$work/values100k.sql" -xml
 run dbobject-5MB "$work/corpus5mb.sql" -dbobject
 run dbobject-10MB "$work/corpus10mb.sql" -dbobject
 for n in 8000 16000; do run "dbobj-exec-$((n / 1000))k" "$work/execstrings$n.sql" -dbobject; done
