@@ -135,10 +135,14 @@ std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVe
     if (format != ofSql && units < 2 * kPieceUnits && units >= 2 * kXmlPieceUnits)
         return FormatSqlTextInPieces(script, facadeVendor(dialect), kXmlPieceUnits, 0, sink,
                                      format);
-    if (units < 2 * kPieceUnits) return std::nullopt;
+    if (units < 2 * kOneThreadPieceUnits) return std::nullopt;
     // The stretches run at once hold about half as much as one stretch run alone: each
-    // worker's memory is kept for its next stretch.
-    const unsigned workers = PieceWorkers();
+    // worker's memory is kept for its next stretch. A script of a few stretches gets no more
+    // workers than it has stretches of one thread's size, as each worker's heap has a cost of
+    // its own.
+    unsigned workers = PieceWorkers();
+    if (units < 2 * kPieceUnits)
+        workers = std::min(workers, static_cast<unsigned>(units / kOneThreadPieceUnits));
     const std::size_t size = workers == 0 ? kOneThreadPieceUnits : kPieceUnits / (2 * workers);
     return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink, format);
 }
