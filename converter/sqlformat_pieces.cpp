@@ -244,10 +244,14 @@ private:
     /// How far before its cut place a run made ahead begins at least: in UTF-16 units until the
     /// first stretches have shown where their runs had to begin, then none.
     std::size_t aheadMargin_ = 0;
-    /// And in boundaries: one more than the most that lay between a stretch's cut place and
-    /// where its run had to begin (the statement before the stretch), so far. The statements
-    /// before the cut places are what they need, whatever their length.
+    /// And in boundaries: as many as the stretches taken so far needed between their cut place
+    /// and where their run had to begin (the statement before the stretch), whatever its
+    /// length, but for the few that needed far more: a run made ahead too late is made again,
+    /// which costs less than every later run reading that far back.
     std::size_t aheadBoundaries_ = 4;
+    /// How many stretches taken so far needed each count of boundaries (see noteStart).
+    std::map<std::size_t, std::size_t> boundariesNeeded_;
+    std::size_t stretchesNoted_ = 0;
     std::vector<std::size_t> unitsBefore_;  ///< UTF-16 units of the lines before each line
     std::size_t runInTurn_ = 0;  ///< units of the runs made in turn, not ahead
     /// The empty slab chunks a worker keeps for its next run: mapped afresh for every run, they
@@ -643,8 +647,34 @@ void TPieceRunner::noteStart(std::size_t j, int from) {
     const auto first = std::lower_bound(boundaries_.begin(), boundaries_.end(), from);
     const auto cut = std::lower_bound(boundaries_.begin(), boundaries_.end(), cuts_[j]);
     // One more: the line where the run had to begin need not be a boundary.
-    aheadBoundaries_ = std::max(aheadBoundaries_, static_cast<std::size_t>(cut - first) + 1);
+    ++boundariesNeeded_[static_cast<std::size_t>(cut - first) + 1];
+    ++stretchesNoted_;
     aheadMargin_ = 0;
+    // The count that costs the runs ahead least text on what was seen: each run reads that
+    // many boundaries (of the script's mean length) before its cut place, and the part of the
+    // runs that begin too late is read again, a stretch each.
+    const double perBoundary = static_cast<double>(unitsBefore_.back()) /
+                               static_cast<double>(std::max<std::size_t>(boundaries_.size(), 1));
+    std::size_t later = stretchesNoted_;  // stretches that needed more than the count tried
+    double best = -1;
+    const auto consider = [&](std::size_t n) {
+        const double cost = static_cast<double>(n) * perBoundary +
+                            static_cast<double>(later) / static_cast<double>(stretchesNoted_) *
+                                static_cast<double>(pieceUnits_);
+        if (best < 0 || cost < best) {
+            best = cost;
+            aheadBoundaries_ = n;
+        }
+    };
+    // Never fewer than 4, the count the first runs begin with.
+    for (const auto& [n, times] : boundariesNeeded_)
+        if (n <= 4) later -= times;
+    consider(4);
+    for (const auto& [n, times] : boundariesNeeded_) {
+        if (n <= 4) continue;
+        later -= times;
+        consider(n);
+    }
 }
 
 void TPieceRunner::enqueue(std::shared_ptr<TAheadRun> a) {
