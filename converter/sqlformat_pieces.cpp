@@ -244,10 +244,10 @@ private:
     /// How far before its cut place a run made ahead begins at least: in UTF-16 units until the
     /// first stretches have shown where their runs had to begin, then none.
     std::size_t aheadMargin_ = 0;
-    /// And in boundaries: as many as the stretches taken so far needed between their cut place
-    /// and where their run had to begin (the statement before the stretch), whatever its
-    /// length, but for the few that needed far more: a run made ahead too late is made again,
-    /// which costs less than every later run reading that far back.
+    /// And in boundaries: 4 at first, then as many as the stretches taken so far needed between
+    /// their cut place and where their run had to begin (the statement before the stretch),
+    /// whatever its length, but for the few that needed far more: a run made ahead too late is
+    /// made again, which costs less than every later run reading that far back.
     std::size_t aheadBoundaries_ = 4;
     /// How many stretches taken so far needed each count of boundaries (see noteStart).
     std::map<std::size_t, std::size_t> boundariesNeeded_;
@@ -643,11 +643,18 @@ bool TPieceRunner::staleNames(const TRunResult& run, const TAheadRun& a) const {
 }
 
 void TPieceRunner::noteStart(std::size_t j, int from) {
+    constexpr std::size_t kStretchesToLearn = 16;
     if (j == 0 || from >= cuts_[j]) return;
     const auto first = std::lower_bound(boundaries_.begin(), boundaries_.end(), from);
     const auto cut = std::lower_bound(boundaries_.begin(), boundaries_.end(), cuts_[j]);
-    // One more: the line where the run had to begin need not be a boundary.
-    ++boundariesNeeded_[static_cast<std::size_t>(cut - first) + 1];
+    // One more where the line the run had to begin on is not a boundary, nor one of the
+    // context lines above one that a run made ahead takes with it.
+    std::size_t needed = static_cast<std::size_t>(cut - first);
+    bool covered = first != boundaries_.end() && *first - from <= 64;
+    for (int line = from; covered && line < *first; ++line)
+        covered = pieces::isContextLine(script_[line]);
+    if (!covered) ++needed;
+    ++boundariesNeeded_[needed];
     ++stretchesNoted_;
     aheadMargin_ = 0;
     // The count that costs the runs ahead least text on what was seen: each run reads that
@@ -660,20 +667,21 @@ void TPieceRunner::noteStart(std::size_t j, int from) {
     const auto consider = [&](std::size_t n) {
         const double cost = static_cast<double>(n) * perBoundary +
                             static_cast<double>(later) / static_cast<double>(stretchesNoted_) *
-                                static_cast<double>(pieceUnits_);
+                                static_cast<double>(pieceUnits_) * 2;
         if (best < 0 || cost < best) {
             best = cost;
             aheadBoundaries_ = n;
         }
     };
-    // Never fewer than 4, the count the first runs begin with.
-    for (const auto& [n, times] : boundariesNeeded_)
-        if (n <= 4) later -= times;
-    consider(4);
+    // Until a few stretches are seen, as many as the one that needed most, and never fewer than
+    // the first runs begin with.
+    if (stretchesNoted_ < kStretchesToLearn) {
+        aheadBoundaries_ = std::max(aheadBoundaries_, boundariesNeeded_.rbegin()->first);
+        return;
+    }
     for (const auto& [n, times] : boundariesNeeded_) {
-        if (n <= 4) continue;
         later -= times;
-        consider(n);
+        if (n > 0) consider(n);
     }
 }
 
