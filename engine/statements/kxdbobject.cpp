@@ -83,6 +83,13 @@ WideString TKxDBObject::GetObjectFullName() const {
     return prefix.empty() ? GetObjectName() : prefix + u"." + GetObjectName();
 }
 
+void TKxDBObject::KeepNamesOnly() {
+    if (ObjectToken == nullptr) return;
+    ObjectName = ObjectToken->AsText;
+    ObjectPrefix = GetObjectPrefix();
+    ObjectToken = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // TKxDBObjectList
 

@@ -66,6 +66,9 @@ public:
     WideString GetObjectPrefix() const;
     /// prefix "." name, or the name when the prefix is empty.
     WideString GetObjectFullName() const;
+    /// Stores the token's name and prefix as ObjectName and ObjectPrefix and lets the token go:
+    /// the names are all that the report reads, and cost less than a token kept with its chain.
+    void KeepNamesOnly();
 };
 
 /// TKxDBObjectEnumerator – walks a list from the first object.

@@ -225,8 +225,12 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
         std::make_pair(static_cast<int>(kind), WideFoldCase(MyTrimQuotedChar(token->AsText, u' ')));
     auto found = index.find(key);
     if (found == index.end()) {
-        // The report alone reads no tokens of the objects and no linked objects.
-        auto* object = new TKxDBObject(this, kept(token), kind, CopyTokens && !GenerateXml);
+        // The report alone reads no tokens of the objects and no linked objects, and of a name
+        // from the script only its text and its qualifiers' (a made-up name keeps its token,
+        // which tells the flat lists to leave it out).
+        const bool reportOnly = CopyTokens && !GenerateXml;
+        auto* object = new TKxDBObject(this, reportOnly ? token : kept(token), kind, reportOnly);
+        if (reportOnly && token->TokenStatus != tsAddbyHand) object->KeepNamesOnly();
         list->Add(object);
         index.emplace(key, object);
         recordToken(object, token);

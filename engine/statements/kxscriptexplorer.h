@@ -43,7 +43,8 @@ public:
     /// When true the objects keep copies of the tokens they name (and of their qualifiers),
     /// owned by the explorer: the caller may free each statement once AnalyzeStmt has read it.
     /// With GenerateXml false as well, the objects are made for the report alone (see
-    /// TKxDBObject): no TokensInScript, no LinkedObjects, no ChildDBObjects of a column.
+    /// TKxDBObject): no TokensInScript, no LinkedObjects, no ChildDBObjects of a column, and
+    /// the names of a script token (KeepNamesOnly) instead of a copy of it.
     bool CopyTokens = false;
     /// The XML of the tree that AnalyzeScript built.
     WideString DbObjectXml;
