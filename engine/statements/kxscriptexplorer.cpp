@@ -3,6 +3,8 @@
 #include "statements/kxscriptexplorer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -27,6 +29,29 @@ bool isMadeUp(const TKxDBObject* object) {
 }
 
 WideString number(std::size_t n) { return FromUtf8(std::to_string(n)); }
+
+/// The text of an object's name as the explorer stored it (see KeepNamesOnly).
+const WideString& nameOf(const TKxDBObject* object) {
+    return object->ObjectToken != nullptr ? object->ObjectToken->AsText : object->ObjectName;
+}
+
+/// A name as the name index matches it: without the characters below 33 at either end.
+std::u16string_view trimmedName(std::u16string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && text[b] < 33) ++b;
+    while (e > b && text[e - 1] < 33) --e;
+    return text.substr(b, e - b);
+}
+
+/// The slot of a name in the index: of its list, its kind and its case-folded text.
+std::size_t nameHash(const TKxDBObjectList* list, TDBObjType kind, std::u16string_view name) {
+    std::uint64_t h = std::hash<std::u16string_view>{}(WideFoldCase(name));
+    h ^= (reinterpret_cast<std::uintptr_t>(list) >> 4) * 0x9E3779B97F4A7C15ULL +
+         static_cast<std::uint64_t>(kind);
+    h *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
 
 /// Names go into attribute values escaped, so that the XML stays well-formed whatever the
 /// script's quoted names hold.
@@ -220,11 +245,10 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
     if (token == nullptr || list == nullptr) return nullptr;
     // Names are matched as FindDBObjectByNameAndType matches them without quote removal:
     // trimmed, ignoring case.
-    auto& index = Index_[list];
-    const auto key =
-        std::make_pair(static_cast<int>(kind), WideFoldCase(MyTrimQuotedChar(token->AsText, u' ')));
-    auto found = index.find(key);
-    if (found == index.end()) {
+    const std::u16string_view name = trimmedName(token->AsText);
+    const std::size_t hash = nameHash(list, kind, name);
+    TKxDBObject* found = findIndexed(list, kind, name, hash);
+    if (found == nullptr) {
         // The report alone reads no tokens of the objects and no linked objects, and of a name
         // from the script only its text and its qualifiers' (a made-up name keeps its token,
         // which tells the flat lists to leave it out).
@@ -232,12 +256,47 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
         auto* object = new TKxDBObject(this, reportOnly ? token : kept(token), kind, reportOnly);
         if (reportOnly && token->TokenStatus != tsAddbyHand) object->KeepNamesOnly();
         list->Add(object);
-        index.emplace(key, object);
+        addIndexed(list, object, hash);
         recordToken(object, token);
         return object;
     }
-    recordToken(found->second, token);
-    return found->second;
+    recordToken(found, token);
+    return found;
+}
+
+TKxDBObject* TKxScriptExplorer::findIndexed(const TKxDBObjectList* list, TDBObjType kind,
+                                            std::u16string_view name, std::size_t hash) const {
+    if (Index_.empty()) return nullptr;
+    const std::size_t mask = Index_.size() - 1;
+    for (std::size_t i = hash & mask; Index_[i].object != nullptr; i = (i + 1) & mask) {
+        const TIndexSlot& slot = Index_[i];
+        if (slot.list == list && slot.object->ObjectType == kind &&
+            WideSameText(trimmedName(nameOf(slot.object)), name))
+            return slot.object;
+    }
+    return nullptr;
+}
+
+void TKxScriptExplorer::addIndexed(const TKxDBObjectList* list, TKxDBObject* object,
+                                   std::size_t hash) {
+    // At most half full, so that a search meets an empty slot soon.
+    if (2 * (Indexed_ + 1) > Index_.size()) {
+        std::vector<TIndexSlot> old(std::max<std::size_t>(64, 2 * Index_.size()));
+        old.swap(Index_);
+        const std::size_t mask = Index_.size() - 1;
+        for (const TIndexSlot& slot : old) {
+            if (slot.object == nullptr) continue;
+            std::size_t i = nameHash(slot.list, slot.object->ObjectType,
+                                     trimmedName(nameOf(slot.object))) & mask;
+            while (Index_[i].object != nullptr) i = (i + 1) & mask;
+            Index_[i] = slot;
+        }
+    }
+    const std::size_t mask = Index_.size() - 1;
+    std::size_t i = hash & mask;
+    while (Index_[i].object != nullptr) i = (i + 1) & mask;
+    Index_[i] = {list, object};
+    ++Indexed_;
 }
 
 TKxDBObject* TKxScriptExplorer::AddDatabaseTokenToServer(TSourceToken* token) {

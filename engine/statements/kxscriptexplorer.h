@@ -7,7 +7,9 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/kxcomponent.h"
 #include "statements/kxdbobject.h"
@@ -97,9 +99,19 @@ private:
     std::unordered_map<const TSourceToken*, TSourceToken*> Copies_;
     /// The made-up tokens, by text and parent.
     std::map<std::pair<const char16_t*, const TSourceToken*>, TSourceToken*> MadeUp_;
-    /// Name index of each list, so that a script naming many objects costs no walk per name.
-    std::unordered_map<const TKxDBObjectList*, std::map<std::pair<int, WideString>, TKxDBObject*>>
-        Index_;
+    /// Name index of the objects of every list, so that a script naming many objects costs no
+    /// walk per name: an open table of (list, object) slots, found by the list, the kind and the
+    /// name as AddTokenToDBObjectList matches names. The name is read back from the object, so
+    /// a slot costs two pointers.
+    struct TIndexSlot {
+        const TKxDBObjectList* list = nullptr;
+        TKxDBObject* object = nullptr;
+    };
+    std::vector<TIndexSlot> Index_;
+    std::size_t Indexed_ = 0;
+    TKxDBObject* findIndexed(const TKxDBObjectList* list, TDBObjType kind,
+                             std::u16string_view name, std::size_t hash) const;
+    void addIndexed(const TKxDBObjectList* list, TKxDBObject* object, std::size_t hash);
 };
 
 }  // namespace zant
