@@ -29,6 +29,9 @@ public:
     const char* ClassName() const override { return "TKxDBObject"; }
 
     TDBObjType ObjectType = ttObjUnknown;
+    /// Set by the report's sort for a second object of the same prefix and name. Beside the kind,
+    /// where it takes the padding: the object stays within 160 bytes.
+    bool Duplicate = false;
     /// Stored prefix, alias and name; the prefix and name are used when there is no token.
     WideString ObjectPrefix;
     WideString ObjectAlias;
@@ -39,8 +42,6 @@ public:
     TKx_Node* ObjectNode = nullptr;
     /// Owned; empty at creation.
     std::unique_ptr<TKx_List> LinkedObjects;
-    /// Set by the report's sort for a second object of the same prefix and name.
-    bool Duplicate = false;
     /// Every token of the script that names the object; owned list, tokens not owned.
     std::unique_ptr<TSourceTokenList> TokensInScript;
     /// The objects one level down; owned list, objects not owned.
