@@ -160,23 +160,27 @@ std::size_t unitsOf(const TWideStringList& script) {
 std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
                                                   TDbVendor dialect, std::size_t pieceUnits) {
     // Each statement parsed, read by the explorer and freed, as in one run.
-    TKxScriptExplorer explorer;
-    explorer.GenerateXml = false;
-    explorer.CopyTokens = true;
+    auto explorer = std::make_unique<TKxScriptExplorer>();
+    explorer->GenerateXml = false;
+    explorer->CopyTokens = true;
     bool any = false;
     const std::optional<pieces::TEntryMerge> entries =
         VisitStatementsInPieces(script, facadeVendor(dialect), pieceUnits,
                                 [&](TCustomSqlStatement& s) {
                                     any = true;
-                                    explorer.AnalyzeStmt(&s);
+                                    explorer->AnalyzeStmt(&s);
                                 });
     if (!entries) return std::nullopt;
     TFormatResult result;
     result.Lines.SetLineBreak(script.LineBreak());
     result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
     if (any) {
-        explorer.FlattenDBList();
-        result.Lines.SetText(explorer.getObjectInfoInList());
+        explorer->FlattenDBList();
+        // The objects go before the report's lines are made, so that the two are never held
+        // at once.
+        const WideString report = explorer->getObjectInfoInList();
+        explorer.reset();
+        result.Lines.SetText(report);
         result.Lines.SetEndsWithLineBreak(true);
     }
     if (!entries->empty()) {
