@@ -484,20 +484,7 @@ void TKxScriptExplorer::DoSortDBObjectList(TKxDBObjectList* list) {
 // Report and XML.
 
 WideString TKxScriptExplorer::getObjectInfoInList() {
-    const WideString crlf = u"\r\n";
-    WideString text = u"Tables:" + crlf;
-    WideString names;
-    for (int i = 0; i < TableList->Count(); ++i)
-        names += (i > 0 ? crlf : WideString()) + TableList->GetDBObject(i)->GetObjectFullName();
-    text += names + crlf;
-    text += u"Fields:" + crlf;
-    for (int i = 0; i < TableList->Count(); ++i) {
-        TKxDBObject* table = TableList->GetDBObject(i);
-        const WideString tableName = table->GetObjectFullName();
-        TKxDBObjectList* columns = table->ChildDBObjects.get();
-        for (int c = 0; c < columns->Count(); ++c)
-            text += tableName + u"." + columns->GetDBObject(c)->GetObjectName() + crlf;
-    }
+    const std::u16string_view crlf = u"\r\n";
     const std::pair<const char16_t*, TKxDBObjectList*> parts[] = {
         {u"server:", ServerList.get()},     {u"database:", DatabaseList.get()},
         {u"schema:", SchemaList.get()},     {u"Functions:", FunctionList.get()},
@@ -505,11 +492,47 @@ WideString TKxScriptExplorer::getObjectInfoInList() {
         {u"Triggers:", TriggerList.get()},  {u"Sequences:", SequenceList.get()},
         {u"Packages:", PackageList.get()},
     };
-    for (const auto& [heading, list] : parts) {
-        if (list->Count() == 0) continue;
-        text += WideString(heading) + crlf;
-        for (int i = 0; i < list->Count(); ++i)
-            text += list->GetDBObject(i)->GetObjectFullName() + crlf;
+    // Measured first, then written: the report of a script naming many objects is one long
+    // text, which would otherwise grow by doubling while the objects are still held.
+    WideString text;
+    std::size_t size = 0;
+    for (const bool write : {false, true}) {
+        auto put = [&](std::u16string_view part) {
+            if (write)
+                text += part;
+            else
+                size += part.size();
+        };
+        put(u"Tables:");
+        put(crlf);
+        for (int i = 0; i < TableList->Count(); ++i) {
+            if (i > 0) put(crlf);
+            put(TableList->GetDBObject(i)->GetObjectFullName());
+        }
+        put(crlf);
+        put(u"Fields:");
+        put(crlf);
+        for (int i = 0; i < TableList->Count(); ++i) {
+            TKxDBObject* table = TableList->GetDBObject(i);
+            const WideString tableName = table->GetObjectFullName();
+            TKxDBObjectList* columns = table->ChildDBObjects.get();
+            for (int c = 0; c < columns->Count(); ++c) {
+                put(tableName);
+                put(u".");
+                put(nameOf(columns->GetDBObject(c)));
+                put(crlf);
+            }
+        }
+        for (const auto& [heading, list] : parts) {
+            if (list->Count() == 0) continue;
+            put(heading);
+            put(crlf);
+            for (int i = 0; i < list->Count(); ++i) {
+                put(list->GetDBObject(i)->GetObjectFullName());
+                put(crlf);
+            }
+        }
+        if (!write) text.reserve(size);
     }
     return text;
 }
