@@ -83,6 +83,18 @@ WideString TKxDBObject::GetObjectFullName() const {
     return prefix.empty() ? GetObjectName() : prefix + u"." + GetObjectName();
 }
 
+void TKxDBObject::SetObjectAlias(const WideString& text) {
+    if (side_ == nullptr && text.empty()) return;
+    if (side_ == nullptr) side_ = std::make_unique<Side>();
+    side_->alias = text;
+}
+
+void TKxDBObject::SetObjectNode(TKx_Node* node) {
+    if (side_ == nullptr && node == nullptr) return;
+    if (side_ == nullptr) side_ = std::make_unique<Side>();
+    side_->node = node;
+}
+
 void TKxDBObject::KeepNamesOnly() {
     if (ObjectToken == nullptr) return;
     ObjectName = ObjectToken->AsText;
