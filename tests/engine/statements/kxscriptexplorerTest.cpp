@@ -70,6 +70,10 @@ TEST(ScriptExplorerTest, Reports) {
         // same for a column. Sorting ignores case.
         {"report-2.twice", "select B, a from Zeta; select b from alpha; select A from zeta",
          "Tables:|alpha|Zeta|Fields:|alpha.b|Zeta.a|Zeta.B|"},
+        // One name for objects of two kinds in one schema: an object of each kind.
+        {"report-2.kinds", "create view t as select a from T\ngo\ncreate function dbo.t () "
+         "returns int as begin return 1 end\ngo\ncreate view dbo.T as select 1 as x",
+         "Tables:|T|Fields:|T.a|schema:|dbo|Functions:|dbo.t|view:|t|dbo.T|"},
         // Sorted by prefix first: no prefix, then the prefixes in order.
         {"report-2.prefixes", "select 1 from z.t, a.t, t, a.b",
          "Tables:|t|a.b|a.t|z.t|Fields:|schema:|a|z|"},
