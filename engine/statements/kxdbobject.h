@@ -30,7 +30,7 @@ public:
 
     TDBObjType ObjectType = ttObjUnknown;
     /// Set by the report's sort for a second object of the same prefix and name. Beside the kind,
-    /// where it takes the padding: the object stays within 128 bytes.
+    /// where it takes the padding.
     bool Duplicate = false;
     /// Stored prefix and name; used when there is no token.
     WideString ObjectPrefix;
