@@ -272,6 +272,12 @@ void shareDefinedNames(TSourceTokenList* list) {
 // ---------------------------------------------------------------------------------------------
 // The run
 
+namespace {
+/// The most empty slab chunks the thread keeps once the statements are laid out (as many as the
+/// piece runner keeps at most between runs).
+constexpr std::size_t kSpareChunksAfterLayout = 16;
+}  // namespace
+
 int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     const slab::TRun run;
     // The outermost run keeps the record of its names until it ends, however it ends.
@@ -371,6 +377,10 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
         delete s;
         SqlStatements.SetStatement(i, nullptr);
     }
+    // The statements' trees are gone: the slab chunks they emptied go back to the system before
+    // the output is built, but for as many as a run of a stretch keeps for the next (a huge
+    // statement's chunks would otherwise stay beside the output until the run ends).
+    if (NestedSqlDepth() == 0) slab::trimThisThread(kSpareChunksAfterLayout);
 
     p4_removeEmptyLineBetweenSQL();
     p4_sqlbeginwithnewline(fmt);
