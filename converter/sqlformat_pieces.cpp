@@ -657,31 +657,30 @@ void TPieceRunner::noteStart(std::size_t j, int from) {
     ++boundariesNeeded_[needed];
     ++stretchesNoted_;
     aheadMargin_ = 0;
-    // The count that costs the runs ahead least text on what was seen: each run reads that
-    // many boundaries (of the script's mean length) before its cut place, and the part of the
-    // runs that begin too late is read again, a stretch each.
-    const double perBoundary = static_cast<double>(unitsBefore_.back()) /
-                               static_cast<double>(std::max<std::size_t>(boundaries_.size(), 1));
-    std::size_t later = stretchesNoted_;  // stretches that needed more than the count tried
-    double best = -1;
-    const auto consider = [&](std::size_t n) {
-        const double cost = static_cast<double>(n) * perBoundary +
-                            static_cast<double>(later) / static_cast<double>(stretchesNoted_) *
-                                static_cast<double>(pieceUnits_) * 2;
-        if (best < 0 || cost < best) {
-            best = cost;
-            aheadBoundaries_ = n;
-        }
-    };
     // Until a few stretches are seen, as many as the one that needed most, and never fewer than
     // the first runs begin with.
     if (stretchesNoted_ < kStretchesToLearn) {
         aheadBoundaries_ = std::max(aheadBoundaries_, boundariesNeeded_.rbegin()->first);
         return;
     }
+    // Then the count that costs the runs ahead least text on what was seen: each run reads that
+    // many boundaries (of the script's mean length) before its cut place, and the part of the
+    // runs that begin too late is read again, twice a stretch each, as it also holds up the
+    // stretches taken in turn.
+    const double perBoundary = static_cast<double>(unitsBefore_.back()) /
+                               static_cast<double>(std::max<std::size_t>(boundaries_.size(), 1));
+    std::size_t later = stretchesNoted_;  // stretches that needed more than the count tried
+    double best = -1;
     for (const auto& [n, times] : boundariesNeeded_) {
         later -= times;
-        if (n > 0) consider(n);
+        if (n == 0) continue;
+        const double cost = static_cast<double>(n) * perBoundary +
+                            static_cast<double>(later) / static_cast<double>(stretchesNoted_) *
+                                static_cast<double>(2 * pieceUnits_);
+        if (best < 0 || cost < best) {
+            best = cost;
+            aheadBoundaries_ = n;
+        }
     }
 }
 
