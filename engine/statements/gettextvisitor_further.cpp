@@ -333,7 +333,7 @@ void TKxFetchDBObjectVisitor::Convert() {
     auto tableObjectOf = [&](TKxTable* table) -> TKxDBObject* {
         for (int i = 0; i < Objects->Count(); ++i)
             if (TKxDBObject* o = Objects->GetDBObject(i);
-                o->ObjectType == ttObjTable && o->GetObjectNode() == table)
+                o->ObjectType == ttObjTable && o->ObjectNode == table)
                 return o;
         return nullptr;
     };

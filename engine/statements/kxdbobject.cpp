@@ -65,7 +65,7 @@ void TKxDBObject::SetChildDBObjects(std::unique_ptr<TKxDBObjectList> list) {
     ChildDBObjects = std::move(list);
 }
 
-WideString TKxDBObject::GetObjectName() const {
+const WideString& TKxDBObject::GetObjectName() const {
     return ObjectToken != nullptr ? ObjectToken->AsText : ObjectName;
 }
 
@@ -81,18 +81,6 @@ WideString TKxDBObject::GetObjectPrefix() const {
 WideString TKxDBObject::GetObjectFullName() const {
     const WideString prefix = GetObjectPrefix();
     return prefix.empty() ? GetObjectName() : prefix + u"." + GetObjectName();
-}
-
-void TKxDBObject::SetObjectAlias(const WideString& text) {
-    if (side_ == nullptr && text.empty()) return;
-    if (side_ == nullptr) side_ = std::make_unique<Side>();
-    side_->alias = text;
-}
-
-void TKxDBObject::SetObjectNode(TKx_Node* node) {
-    if (side_ == nullptr && node == nullptr) return;
-    if (side_ == nullptr) side_ = std::make_unique<Side>();
-    side_->node = node;
 }
 
 void TKxDBObject::KeepNamesOnly() {

@@ -32,11 +32,14 @@ public:
     /// Set by the report's sort for a second object of the same prefix and name. Beside the kind,
     /// where it takes the padding.
     bool Duplicate = false;
-    /// Stored prefix and name; used when there is no token.
+    /// Stored prefix, alias and name; the prefix and name are used when there is no token.
     WideString ObjectPrefix;
+    WideString ObjectAlias;
     WideString ObjectName;
     /// The first token that named the object; not owned.
     TSourceToken* ObjectToken = nullptr;
+    /// A node that stands for the object; not owned.
+    TKx_Node* ObjectNode = nullptr;
     /// Owned; empty at creation.
     std::unique_ptr<TKx_List> LinkedObjects;
     /// Every token of the script that names the object; owned list, tokens not owned.
@@ -47,13 +50,9 @@ public:
     void SetObjectType(TDBObjType kind) { ObjectType = kind; }
     void SetObjectName(const WideString& text) { ObjectName = text; }
     void SetObjectPrefix(const WideString& text) { ObjectPrefix = text; }
-    /// The stored alias; empty at creation.
-    WideString GetObjectAlias() const { return side_ != nullptr ? side_->alias : WideString(); }
-    void SetObjectAlias(const WideString& text);
+    void SetObjectAlias(const WideString& text) { ObjectAlias = text; }
     void SetObjectToken(TSourceToken* token) { ObjectToken = token; }
-    /// A node that stands for the object (not owned); nullptr at creation.
-    TKx_Node* GetObjectNode() const { return side_ != nullptr ? side_->node : nullptr; }
-    void SetObjectNode(TKx_Node* node);
+    void SetObjectNode(TKx_Node* node) { ObjectNode = node; }
     /// The lists are owned: each setter takes the new list and frees the one it replaces.
     void SetLinkedObjects(std::unique_ptr<TKx_List> list) { LinkedObjects = std::move(list); }
     void SetTokensInScript(std::unique_ptr<TSourceTokenList> list) {
@@ -62,7 +61,7 @@ public:
     void SetChildDBObjects(std::unique_ptr<TKxDBObjectList> list);
 
     /// The token's text when there is a token, else ObjectName.
-    WideString GetObjectName() const;
+    const WideString& GetObjectName() const;
     /// With a token: the names of its ParentObjectToken chain, outermost first, joined by ".";
     /// else ObjectPrefix.
     WideString GetObjectPrefix() const;
@@ -71,15 +70,6 @@ public:
     /// Stores the token's name and prefix as ObjectName and ObjectPrefix and lets the token go:
     /// the names are all that the report reads, and cost less than a token kept with its chain.
     void KeepNamesOnly();
-
-private:
-    /// The alias and node that only the statement model's objects have; made when the first of
-    /// them is set, so that the many objects of a report carry one pointer for both.
-    struct Side {
-        WideString alias;
-        TKx_Node* node = nullptr;
-    };
-    std::unique_ptr<Side> side_;
 };
 
 /// TKxDBObjectEnumerator – walks a list from the first object.

@@ -30,11 +30,6 @@ bool isMadeUp(const TKxDBObject* object) {
 
 WideString number(std::size_t n) { return FromUtf8(std::to_string(n)); }
 
-/// The text of an object's name as the explorer stored it (see KeepNamesOnly).
-const WideString& nameOf(const TKxDBObject* object) {
-    return object->ObjectToken != nullptr ? object->ObjectToken->AsText : object->ObjectName;
-}
-
 /// A name as the name index matches it: without the characters below 33 at either end.
 std::u16string_view trimmedName(std::u16string_view text) {
     std::size_t b = 0;
@@ -271,7 +266,7 @@ TKxDBObject* TKxScriptExplorer::findIndexed(const TKxDBObjectList* list, TDBObjT
     for (std::size_t i = hash & mask; Index_[i].object != nullptr; i = (i + 1) & mask) {
         const TIndexSlot& slot = Index_[i];
         if (slot.list == list && slot.object->ObjectType == kind &&
-            WideSameText(trimmedName(nameOf(slot.object)), name))
+            WideSameText(trimmedName(slot.object->GetObjectName()), name))
             return slot.object;
     }
     return nullptr;
@@ -287,7 +282,7 @@ void TKxScriptExplorer::addIndexed(const TKxDBObjectList* list, TKxDBObject* obj
         for (const TIndexSlot& slot : old) {
             if (slot.object == nullptr) continue;
             std::size_t i = nameHash(slot.list, slot.object->ObjectType,
-                                     trimmedName(nameOf(slot.object))) & mask;
+                                     trimmedName(slot.object->GetObjectName())) & mask;
             while (Index_[i].object != nullptr) i = (i + 1) & mask;
             Index_[i] = slot;
         }
@@ -519,7 +514,7 @@ WideString TKxScriptExplorer::getObjectInfoInList() {
             for (int c = 0; c < columns->Count(); ++c) {
                 put(tableName);
                 put(u".");
-                put(nameOf(columns->GetDBObject(c)));
+                put(columns->GetDBObject(c)->GetObjectName());
                 put(crlf);
             }
         }

@@ -316,7 +316,7 @@ TEST(DBObject, ListHelpers) {
     EXPECT_EQ(table->ObjectToken, nullptr);
     EXPECT_EQ(utf8Of(table->ObjectName), "t");
     EXPECT_EQ(utf8Of(table->ObjectPrefix), "dbo");
-    EXPECT_EQ(utf8Of(table->GetObjectAlias()), "x");
+    EXPECT_EQ(utf8Of(table->ObjectAlias), "x");
     EXPECT_EQ(utf8Of(table->GetObjectFullName()), "dbo.t");
 
     AddTableToDBObjectList(t->TableAttr, &list);
@@ -324,7 +324,7 @@ TEST(DBObject, ListHelpers) {
     EXPECT_EQ(list.GetDBObject(1)->ObjectToken, t->TableNameToken());
     EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectName), "t");
     EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectPrefix), "dbo");
-    EXPECT_EQ(utf8Of(list.GetDBObject(1)->GetObjectAlias()), "");
+    EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectAlias), "");
 
     TKxField* column = q->getFields()->GetField(0);
     TKxField* expression = q->getFields()->GetField(1);
@@ -341,7 +341,7 @@ TEST(DBObject, ListHelpers) {
     AddTableToDBObjectList(u"v", u"w", u"s", &list, nullptr);
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(utf8Of(list.GetDBObject(3)->GetObjectFullName()), "s.v");
-    EXPECT_EQ(utf8Of(list.GetDBObject(3)->GetObjectAlias()), "w");
+    EXPECT_EQ(utf8Of(list.GetDBObject(3)->ObjectAlias), "w");
 }
 
 // ---------------------------------------------------------------------------------------------
