@@ -250,7 +250,7 @@ void TTextTokenizer::Tokenize(std::string_view text) {
         // The word before the delimiter is stored as it stands: trimming control characters
         // from its ends would lose them from the output.
         if (k > wordStart) tokens.emplace_back(text.substr(wordStart, k - wordStart));
-        tokens.emplace_back(1, text[k]);
+        tokens.emplace_back(text.substr(k, 1));
         wordStart = k + 1;
     }
     if (wordStart < text.size()) tokens.emplace_back(text.substr(wordStart));
@@ -663,6 +663,9 @@ void TTessel::formatsqltext(std::string_view text) {
                                                        vendor == DbVAccess);
     }
     initTokenArray();
+    // The arrays hold every token now: the tokenizer's copies go before the passes that follow
+    // make their own arrays.
+    tokenizer.reset();
     // 10.
     mergeSignOfComment();
     // 11-12. The flags and per-token values start as allocateTokenArrays left them: the merge
@@ -701,8 +704,6 @@ void TTessel::formatsqltext(std::string_view text) {
     // 22.
     doFormat_linebreak();
     formatNestedStatements();
-    // 23.
-    tokenizer.reset();
 }
 
 std::vector<std::vector<bool>*> TTessel::tokenFlagArrays() {

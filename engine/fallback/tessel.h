@@ -75,10 +75,13 @@ public:
     /// `delimiters` := a copy of the given one-character strings.
     void AddDelimiters(const std::vector<std::string>& delims);
     /// Fills `tokens` from `text`. Words are kept as they stand between delimiters; no
-    /// character of the text is dropped.
+    /// character of the text is dropped. The tokens are views of `text`, which must outlive
+    /// them.
     void Tokenize(std::string_view text);
 
-    TTokens tokens;                       ///< the tokens of the last Tokenize
+    /// The tokens of the last Tokenize: on a long literal nearly every other one is a blank, so
+    /// they are not copied out of the text.
+    std::vector<std::string_view> tokens;
     std::vector<std::string> delimiters;  ///< one character each
     /// Access: the text from a "#" to the next "#" of its line (outside literals, quoted and
     /// bracketed names and comments) is one token, a date literal whatever it holds; a "#" that
@@ -93,11 +96,14 @@ public:
     /// the cursor starts at 0.
     TStringTokenizer(std::string_view text, const std::vector<std::string>& delims,
                      bool dates = false);
+    // The tokens are views of `text`.
+    TStringTokenizer(const TStringTokenizer&) = delete;
+    TStringTokenizer& operator=(const TStringTokenizer&) = delete;
 
     int32_t countTokens() const { return static_cast<int32_t>(tokens.size()); }
     bool hasMoreTokens() const { return cursor < countTokens(); }
     /// The token at the cursor; the cursor moves on. Callers ask hasMoreTokens first.
-    const std::string& nextToken() { return tokens[cursor++]; }
+    std::string_view nextToken() { return tokens[cursor++]; }
 
     std::string text;    ///< the text it was created with
     int32_t cursor = 0;  ///< index of the next token to hand out

@@ -10,7 +10,12 @@
 namespace zant {
 
 void TTessel::initTokenArray() {
-    const int32_t n = tokenizer ? tokenizer->countTokens() : 0;
+    // Blanks and line breaks take no position of their own: on a long literal or comment,
+    // every other token of the tokenizer is one.
+    int32_t n = 0;
+    if (tokenizer)
+        for (const std::string_view t : tokenizer->tokens)
+            if (t != " " && t != "\f" && t != "\r" && t != "\n") ++n;
     allocateTokenArrays(n + 2);
     curPos = 1;
     int32_t blanks = 0;
@@ -20,7 +25,7 @@ void TTessel::initTokenArray() {
     std::string whitespace;
     std::string previous;  // the tokenizer token before the current one (carriage returns aside)
     while (tokenizer && tokenizer->hasMoreTokens()) {
-        const std::string& t = tokenizer->nextToken();
+        const std::string_view t = tokenizer->nextToken();
         if (collecting) {
             if (t == " " || t == "\f") {
                 ++blanks;

@@ -75,7 +75,7 @@ TEST(TesselTokenizer, EveryDelimiterIsATokenAndNoCharacterIsLost) {
         "a+b  c\x0B"
         "d(e)",
         tokenSeparatorArray());
-    const std::vector<std::string> expected = {"a",
+    const std::vector<std::string_view> expected = {"a",
                                                "+",
                                                "b",
                                                " ",
