@@ -153,6 +153,18 @@ WideString PPAddLinebreak(WideString&& text) {
     return std::move(text);
 }
 
+void AppendWithRoom(WideString& text, std::u16string_view part) {
+    constexpr std::size_t kTagRoom = 256;
+    if (text.capacity() < text.size() + part.size())
+        text.reserve(text.size() + part.size() + kTagRoom);
+    text += part;
+}
+
+void AppendOnNewLine(WideString& text, std::u16string_view part) {
+    text = PPAddLinebreak(std::move(text));
+    AppendWithRoom(text, part);
+}
+
 WideString ppaddspaceafter(const WideString& text, const WideString& space) {
     return text.empty() ? WideString() : text + space;
 }

@@ -37,6 +37,11 @@ WideString PPAddLinebreak(const WideString& text);
 /// The same on a text its owner gives up: done in place, so that a text grown a line at a time
 /// (`x = PPAddLinebreak(std::move(x)) + line`) is not copied whole for every line.
 WideString PPAddLinebreak(WideString&& text);
+/// `text += part`. A part that makes the text grow leaves room for the few tags that usually
+/// follow it or are put in front of it, so that they do not move a long text again.
+void AppendWithRoom(WideString& text, std::u16string_view part);
+/// `text = PPAddLinebreak(text) + part`, in place, as AppendWithRoom.
+void AppendOnNewLine(WideString& text, std::u16string_view part);
 /// text + space; empty for an empty text.
 WideString ppaddspaceafter(const WideString& text, const WideString& space);
 /// a + one blank + b; b alone when a is empty.

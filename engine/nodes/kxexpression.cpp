@@ -637,12 +637,13 @@ TKx_Node* TKxCustomExpression::GetFlattenTopNode() {
 }
 
 void TKxCustomExpression::PreOrderTraverse(const TKxExprVisitFunc& visit) {
-    auto& stack = getlcStack();
-    stack.clear();
+    // A leaf needs no stack: its work block is not made for it (a long list has many).
     if (isLeaf()) {
         if (visit) visit(this, true);
         return;
     }
+    auto& stack = getlcStack();
+    stack.clear();
     auto childOrNil = [](TKx_Node* n, bool left) -> TKxVisitedAbs* {
         if (!CheckIsVisitSubTree(n)) return nullptr;
         return left ? asExpr(n)->lexpr : asExpr(n)->rexpr;
@@ -666,12 +667,13 @@ void TKxCustomExpression::PreOrderTraverse(const TKxExprVisitFunc& visit) {
 }
 
 void TKxCustomExpression::InOrderTraverse(const TKxExprVisitFunc& visit) {
-    auto& stack = getlcStack();
-    stack.clear();
+    // A leaf needs no stack: its work block is not made for it (a long list has many).
     if (isLeaf()) {
         if (visit) visit(this, true);
         return;
     }
+    auto& stack = getlcStack();
+    stack.clear();
     stack.push_back(this);
     while (true) {
         while (stack.back() != nullptr) stack.push_back(leftOf(asNode(stack.back())));
@@ -688,12 +690,13 @@ void TKxCustomExpression::InOrderTraverse(const TKxExprVisitFunc& visit) {
 }
 
 void TKxCustomExpression::PostOrderTraverse(const TKxExprVisitFunc& visit) {
-    auto& stack = getlcStack();
-    stack.clear();
+    // A leaf needs no stack: its work block is not made for it (a long list has many).
     if (isLeaf()) {
         if (visit) visit(this, true);
         return;
     }
+    auto& stack = getlcStack();
+    stack.clear();
     auto push = [&](TKx_Node* n) {
         if (n != nullptr) n->VisitCount = 1;
         stack.push_back(n);

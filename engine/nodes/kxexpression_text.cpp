@@ -469,11 +469,11 @@ WideString GetNonLeafAsText(TKxCustomExpression* e) {
 WideString TKxCustomExpression::GetAsText2() {
     if (!AssignedText().empty()) return AssignedText();
     // The texts go to Text2, a cache of its own: GetAsText keeps answering from the operands.
-    getlcStack().clear();
     if (isLeaf()) {
         Text2() = GetLeafAsText(this);
         return Text2();
     }
+    getlcStack().clear();
     auto cacheOf = [](TKx_Node* n) -> WideString {
         if (n == nullptr) return WideString();
         if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2().edit());
@@ -522,8 +522,8 @@ Fragment wrap(WideString start, Fragment a, Fragment b, const WideString& end) {
 }  // namespace
 
 WideString TKxCustomExpression::GetAsXmlText() {
-    TWideStringList* list = getlcxmlstringlist();
-    list->Clear();
+    // The fragments are stacked here, not in the node's work list: kept there after the call,
+    // each expression of a long list would hold its own text until the tree goes.
     std::vector<Fragment> stack;
     static const WideString endTag = u"</expression>";
     PostOrderTraverse([&](TKx_Node* node, bool isLeaf) {
@@ -569,11 +569,6 @@ WideString TKxCustomExpression::GetAsXmlText() {
     for (const auto& p : stack.front()) size += p.size();
     out.reserve(size);
     for (const auto& p : stack.front()) out += p;
-    for (const Fragment& f : stack) {
-        WideString s;
-        for (const auto& p : f) s += p;
-        list->Add(std::move(s));
-    }
     return out;
 }
 

@@ -326,10 +326,7 @@ WideString TKx_FuncCall::GetAsText() {
 WideString TKx_FuncCall::GetAsXmlText() {
     NestingGuard guard("TKx_FuncCall GetAsXmlText: calls nested too deep");
     WideString xml = u"<funccall>";
-    auto piece = [&](const WideString& s) {
-        xml = PPAddLinebreak(std::move(xml));
-        xml += s;
-    };
+    auto piece = [&](std::u16string_view s) { AppendOnNewLine(xml, s); };
     if (funcname != nullptr)
         piece(funcname->GetAsXmlText());
     else if (NameToken != nullptr)

@@ -332,17 +332,20 @@ WideString TKxField::GetAsText() {
 // text as printers do.
 
 WideString TKxField::GetAsXmlText() {
+    // Grown at its end only: the XML of one long expression is not copied again for each tag.
     WideString x = u"<field><fieldname>";
+    const auto add = [&x](std::u16string_view part) { AppendOnNewLine(x, part); };
     if (FieldType == lftSubquery && FieldSubquery() != nullptr) {
-        x = PPAddLinebreak(std::move(x)) + FieldSubquery()->GetAsXmlText();
+        add(FieldSubquery()->GetAsXmlText());
     } else if (FieldExpr != nullptr) {
-        x = PPAddLinebreak(std::move(x)) + FieldExpr->GetAsXmlText();
+        add(FieldExpr->GetAsXmlText());
     } else if (FieldAttr != nullptr) {
-        x = PPAddLinebreak(std::move(x)) + FieldAttr->GetAsXmlText();
+        add(FieldAttr->GetAsXmlText());
     }
-    x = PPAddLinebreak(std::move(x)) + u"</fieldname>";
-    if (AliasClause != nullptr) x = PPAddLinebreak(std::move(x)) + AliasClause->GetAsXmlText();
-    return PPAddLinebreak(x) + u"</field>";
+    add(u"</fieldname>");
+    if (AliasClause != nullptr) add(AliasClause->GetAsXmlText());
+    add(u"</field>");
+    return x;
 }
 
 void TKxField::Iterate(TKxVisitorAbs* visitor) {
@@ -585,8 +588,9 @@ WideString TKxFieldList::GetAsPrettyText() {
 
 WideString TKxFieldList::GetAsXmlText() {
     WideString x = u"<fieldlist>";
-    for (TKxField* f : Items_) x = PPAddLinebreak(std::move(x)) + f->GetAsXmlText();
-    return PPAddLinebreak(x) + u"</fieldlist>";
+    for (TKxField* f : Items_) AppendOnNewLine(x, f->GetAsXmlText());
+    AppendOnNewLine(x, u"</fieldlist>");
+    return x;
 }
 
 void TKxFieldList::Iterate(TKxVisitorAbs* visitor) {

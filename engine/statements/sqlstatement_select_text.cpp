@@ -502,39 +502,54 @@ WideString TSelectSqlStatement::plainXml() {
     const WideString w = CTE != nullptr ? CTE->GetAsXmlText() : WideString();
     if (ValueClause != nullptr)
         return nl(fullSelectTag(OuterParenCount)) + ValueClause->GetAsXmlText() + u"</fullselectstmt>";
+    // The XML grows at its end; the tags opened in front of it are kept apart in `head`, so
+    // that the XML of a long select list is not copied for every clause around it.
     WideString x;
     const WideString distinct = GetSelectDistinctText();
     if (!distinct.empty()) x += tagged(u"distinctclause", distinct);
     const WideString top = GettopclauseText();
     if (nonBlank(top)) x += tagged(u"topclause", top);
     if (!x.empty()) x += return_code;
-    x += u"<selectclause>" + getFields()->GetAsXmlText() + u"</selectclause>";
+    x += u"<selectclause>";
+    AppendWithRoom(x, getFields()->GetAsXmlText());
+    x += u"</selectclause>";
     const WideString into = GetIntoClauseAsText();
     if (nonBlank(into))
         x += WideString(return_code) + u"<intoclause>" +
              (BulkCollectInto ? u"bulk collect into " : u"into ") + escapeXmlText(into) +
              u"</intoclause>";
-    if (!GetFromClausetext().empty())
-        x = nl(x) + u"<fromclause>" + JoinTables->GetAsXmlText() + u"</fromclause>";
+    const auto clause = [&x](const char16_t* open, const auto& node, const char16_t* close) {
+        AppendOnNewLine(x, open);
+        AppendWithRoom(x, node->GetAsXmlText());
+        x += close;
+    };
+    if (!GetFromClausetext().empty()) clause(u"<fromclause>", JoinTables, u"</fromclause>");
     const WideString where = GetWhereClauseText();
     if (nonBlank(where) && WhereClause != nullptr)
-        x = nl(x) + u"<whereclause>" + WhereClause->GetAsXmlText() + u"</whereclause>";
+        clause(u"<whereclause>", WhereClause, u"</whereclause>");
     const WideString startWith = GetStartwithClauseText();
-    if (nonBlank(startWith)) x = nl(x) + tagged(u"startwithclause", startWith);
+    if (nonBlank(startWith)) AppendOnNewLine(x, tagged(u"startwithclause", startWith));
     if (nonBlank(GetConnectByClauseText()))
-        x = nl(x) + u"<connectbyclause>" + ConnectByClause->GetAsXmlText() + u"</connectbyclause>";
+        clause(u"<connectbyclause>", ConnectByClause, u"</connectbyclause>");
     if (nonBlank(GetGroupbyClauseText()))
-        x = nl(x) + u"<groupbyclause>" + GroupbyClause->GetAsXmlText() + u"</groupbyclause>";
+        clause(u"<groupbyclause>", GroupbyClause, u"</groupbyclause>");
     if (nonBlank(GetHavingClauseText()))
-        x = nl(x) + u"<havingclause>" + HavingClause->GetAsXmlText() + u"</havingclause>";
-    x = u"<subselectstmt>" + x + u"</subselectstmt>";
-    if (InnerParenCount > 0) x = nl(fullSelectTag(InnerParenCount)) + x + u"</fullselectstmt>";
-    if (nonBlank(GetSortClauseText())) x = nl(x) + SortClause->GetAsXmlText();
+        clause(u"<havingclause>", HavingClause, u"</havingclause>");
+    // Each wrapper ends where the text ends, so a line break added after the text looks at the
+    // same characters as it would on the whole.
+    WideString head = u"<subselectstmt>";
+    x += u"</subselectstmt>";
+    if (InnerParenCount > 0) {
+        head = nl(fullSelectTag(InnerParenCount)) + head;
+        x += u"</fullselectstmt>";
+    }
+    if (nonBlank(GetSortClauseText())) AppendOnNewLine(x, SortClause->GetAsXmlText());
     const WideString limit = Getlimitclausetext();
-    if (nonBlank(limit)) x = nl(x) + u" " + escapeXmlText(limit);
+    if (nonBlank(limit)) AppendOnNewLine(x, u" " + escapeXmlText(limit));
     const WideString fetch = GetFetchFirstClauseText();
-    if (nonBlank(fetch)) x = nl(x) + tagged(u"fetchfirstclause", fetch);
-    x = nl(fullSelectTag(OuterParenCount)) + x + u"</fullselectstmt>";
+    if (nonBlank(fetch)) AppendOnNewLine(x, tagged(u"fetchfirstclause", fetch));
+    head = nl(fullSelectTag(OuterParenCount)) + head;
+    x += u"</fullselectstmt>";
     WideString t;
     const std::pair<const char16_t*, WideString> tails[] = {
         {u"computeclause", GetComputeClauseText()},
@@ -547,10 +562,16 @@ WideString TSelectSqlStatement::plainXml() {
          SubqueryRestrictionClause != nullptr ? SubqueryRestrictionClause->GetAsText() : WideString()}};
     for (const auto& [tag, text] : tails)
         if (nonBlank(text)) t = nl(t) + tagged(tag, text);
-    if (w.empty() && t.empty()) return x;
-    if (!t.empty()) x = nl(x) + t;
-    if (!w.empty()) x = nl(w) + x;
-    return u"<selectstmt>" + nl(x) + u"</selectstmt>";
+    if (w.empty() && t.empty()) {
+        x.insert(0, head);
+        return x;
+    }
+    if (!t.empty()) AppendOnNewLine(x, t);
+    if (!w.empty()) head = nl(w) + head;
+    x = PPAddLinebreak(std::move(x));
+    x.insert(0, u"<selectstmt>" + head);
+    x += u"</selectstmt>";
+    return x;
 }
 
 }  // namespace zant
