@@ -43,7 +43,15 @@ TEST_F(KxText, LineBreakAndConcatenation) {
         {"ppadd-3.empty", u"", u""},
         {"ppadd-4.break-inside-only", u"x\r\ny", u"x\r\ny\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(show(PPAddLinebreak(c.input)), show(c.expected)) << c.id;
+    for (const auto& c : cases) {
+        EXPECT_EQ(show(PPAddLinebreak(c.input)), show(c.expected)) << c.id;
+        // In place, then the part; a long part leaves room for the tags that follow.
+        std::u16string text = c.input;
+        const std::u16string part(1000, u'p');
+        AppendOnNewLine(text, part);
+        EXPECT_EQ(show(text), show(c.expected + part)) << c.id;
+        EXPECT_GT(text.capacity(), text.size()) << c.id;
+    }
     EXPECT_EQ(ppaddspaceafter(u"a", u" "), u"a ");
     EXPECT_EQ(ppaddspaceafter(u"", u" "), u"");
     EXPECT_EQ(MyConcatStr(u"a", u"b"), u"a b");
