@@ -472,6 +472,9 @@ TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
             stretch.lines.push_back(text.substr(begin, end - begin));
         }
     }
+    // Held until the whole script is read (a later stretch may define a name that has this one
+    // run again): without the room its growth left.
+    stretch.text.shrink_to_fit();
     stretch.endsOpen = stretch.after.has_value();
     return TRunOutcome::ok;
 }
