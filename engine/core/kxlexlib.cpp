@@ -838,9 +838,13 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     if (code == 0) return false;
     // The token's text is empty here (NewSourceToken): appending skips the overlap checks of
     // an assignment.
-    if (textIsLiteral_)
+    if (textIsLiteral_) {
         token->AsText = literalbuf;
-    else if (token->AsText.empty())
+        // A literal of megabytes does not keep its buffer, up to twice its size, for the rest of
+        // the run: the next literal starts one afresh.
+        constexpr std::size_t kLongLiteralUnits = std::size_t{1} << 16;
+        if (literalbuf.capacity() > kLongLiteralUnits) WideString().swap(literalbuf);
+    } else if (token->AsText.empty())
         token->AsText.append(matchText());
     else
         token->AsText.assign(matchText());
