@@ -23,7 +23,7 @@ public:
     /// add in steps: begin starts the next element, append adds a piece of it (whole
     /// characters).
     void begin();
-    void append(std::u16string_view piece) { text_ += ToUtf8(piece); }
+    void append(std::u16string_view piece);
     std::size_t size() const { return text_.size(); }
     /// The text up to the end that add may still change; it is gone from here.
     std::string take();
