@@ -108,15 +108,21 @@ TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
     // Held to the end or made a second time past the hold limit, the pieces join to the text
     // GetXmlText returns; no statement is left afterwards.
     zant::testing::FmtOptScope scope;
-    const char* const scripts[] = {
+    // A literal of characters beyond the BMP longer than the parts the UTF-8 conversion takes:
+    // one of the two falls with a part's end between the halves of a pair.
+    std::string faces;
+    for (int i = 0; i < 40000; ++i) faces += "\xF0\x9F\x98\x80";
+    const std::string scripts[] = {
         "select a from t\ngo\nupdate t set a = 1 -- x\n",
         "select a from t;\nselect from where;\nselect b from u;\n",
         "select 'never ends",
         "select a from t where b in (1, 2, 3)",
+        "select '" + faces + "'",
+        "select 'x" + faces + "'",
     };
-    for (const char* script : scripts) {
+    for (const std::string& script : scripts) {
         for (const std::size_t holdLimit : {std::size_t{0}, std::size_t{1} << 30}) {
-            SCOPED_TRACE(std::string(script) + ", limit " + std::to_string(holdLimit));
+            SCOPED_TRACE(script.substr(0, 60) + ", limit " + std::to_string(holdLimit));
             TQuorinParser parser(DbVMssql);
             parser.SqlText.SetText(FromUtf8(script));
             const std::string whole = ToUtf8(parser.GetXmlText());
