@@ -190,13 +190,6 @@ std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
     return result;
 }
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
-        out.append(text.begin(), text.end());
-    else
-        out += ToUtf8(text);
-}
-
 void WriteLines(const TWideStringList& lines, const TTextSink& sink) {
     // One buffer written in large pieces: a string and a write for every line cost more than
     // the encoding.

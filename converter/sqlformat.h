@@ -29,9 +29,6 @@ struct TFormatResult {
 /// Where text written as it is made goes, in UTF-8 pieces.
 using TTextSink = std::function<void(std::string_view)>;
 
-/// Appends the text in UTF-8 (ASCII copied as it is, anything else through ToUtf8).
-void AppendUtf8(std::string& out, std::u16string_view text);
-
 /// Writes the lines to `sink` in UTF-8, each ended with the list's LineBreak, the last one only
 /// when the list EndsWithLineBreak, in pieces of about a megabyte.
 void WriteLines(const TWideStringList& lines, const TTextSink& sink);

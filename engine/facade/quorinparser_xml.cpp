@@ -1,8 +1,5 @@
 // The facade's whole-script outputs besides ppv4 itself: the sqlscript XML envelope around the
 // statements' own elements, and the HTML, RTF and letter-case-only entries.
-#include <unicode/utf16.h>
-
-#include <algorithm>
 #include <string>
 
 #include "core/kxbasetype_text.h"
@@ -34,20 +31,6 @@ void TXmlLines::begin() {
         }
     }
     started_ = true;
-}
-
-void TXmlLines::append(std::u16string_view piece) {
-    // Converted a part at a time straight into the text: the element of one long statement is
-    // not held a second time as a whole UTF-8 string.
-    constexpr std::size_t kPartUnits = std::size_t{1} << 16;
-    if (text_.capacity() < text_.size() + piece.size()) text_.reserve(text_.size() + piece.size());
-    while (!piece.empty()) {
-        std::size_t n = std::min(kPartUnits, piece.size());
-        // A part never ends between the two halves of a surrogate pair.
-        if (n < piece.size() && U16_IS_LEAD(piece[n - 1])) --n;
-        text_ += ToUtf8(piece.substr(0, n));
-        piece.remove_prefix(n);
-    }
 }
 
 std::string TXmlLines::take() {

@@ -23,7 +23,9 @@ public:
     /// add in steps: begin starts the next element, append adds a piece of it (whole
     /// characters).
     void begin();
-    void append(std::u16string_view piece);
+    /// Converted straight into the text: the element of one long statement is not held a
+    /// second time as a whole UTF-8 string.
+    void append(std::u16string_view piece) { AppendUtf8(text_, piece); }
     std::size_t size() const { return text_.size(); }
     /// The text up to the end that add may still change; it is gone from here.
     std::string take();

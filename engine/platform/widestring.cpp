@@ -46,8 +46,7 @@ std::size_t pieceEnd(std::string_view s, std::size_t start, std::size_t limit) {
 
 namespace detail {
 
-std::string ToUtf8InPieces(std::u16string_view s, std::size_t pieceUnits) {
-    std::string out;
+void AppendUtf8InPieces(std::string& out, std::u16string_view s, std::size_t pieceUnits) {
     std::size_t start = 0;
     while (start < s.size()) {
         const std::size_t end = pieceEnd(s, start, pieceUnits);
@@ -63,6 +62,11 @@ std::string ToUtf8InPieces(std::u16string_view s, std::size_t pieceUnits) {
         out.resize(at + static_cast<std::size_t>(length));
         start = end;
     }
+}
+
+std::string ToUtf8InPieces(std::u16string_view s, std::size_t pieceUnits) {
+    std::string out;
+    AppendUtf8InPieces(out, s, pieceUnits);
     return out;
 }
 
@@ -88,11 +92,26 @@ WideString FromUtf8InPieces(std::string_view s, std::size_t pieceBytes) {
 
 }  // namespace detail
 
+namespace {
+bool isAscii(std::u16string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; });
+}
+}  // namespace
+
 std::string ToUtf8(std::u16string_view s) {
     // Most text is ASCII: copied as it is, without a pass through ICU.
-    if (std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; }))
-        return std::string(s.begin(), s.end());
+    if (isAscii(s)) return std::string(s.begin(), s.end());
     return detail::ToUtf8InPieces(s, kPieceUnits);
+}
+
+void AppendUtf8(std::string& out, std::u16string_view s) {
+    if (isAscii(s)) {
+        out.append(s.begin(), s.end());
+        return;
+    }
+    // Small pieces: each is first given room for three bytes a unit.
+    constexpr std::size_t kAppendPieceUnits = std::size_t{1} << 16;
+    detail::AppendUtf8InPieces(out, s, kAppendPieceUnits);
 }
 
 WideString FromUtf8(std::string_view s) {
