@@ -60,6 +60,12 @@ struct TStretch {
     int tailEnd = -1;
     WideString head;
     int headEnd = -1;  ///< as given to its run
+    /// Once it is taken, its joins are agreed: the texts compared there go, as on a script of
+    /// long statements they would be about as large as the output held.
+    void dropJoinTexts() {
+        WideString().swap(head);
+        WideString().swap(tail);
+    }
     /// The MySQL delimiter in force where its run began to read, and where the next stretch's
     /// run begins to read (empty for ";").
     WideString delimiter, afterDelimiter;
@@ -849,6 +855,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
         for (const TSyntaxError& e : s.errors) entries.add(e);
         defined.insert(s.names.defined.begin(), s.names.defined.end());
         enclosing.insert(s.names.enclosing.begin(), s.names.enclosing.end());
+        s.dropJoinTexts();
         taken.push_back(std::move(s));
     };
 
@@ -977,6 +984,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
             again.coreEnd != s.coreEnd || again.errors.size() != s.errors.size())
             return std::nullopt;
         again.names = {};
+        again.dropJoinTexts();
         s = std::move(again);
     }
 
