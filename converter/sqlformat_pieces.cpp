@@ -262,10 +262,10 @@ private:
     std::size_t runInTurn_ = 0;  ///< units of the runs made in turn, not ahead
     /// The empty slab chunks a worker keeps for its next run: mapped afresh for every run, they
     /// cost a page fault for every page, and unmapping them stops the other threads to flush
-    /// their address translations. At most about what the run of a stretch takes (a chunk for
-    /// each size class it uses), so that a worker does not keep the most a run of a long
-    /// statement needed; fewer on a shorter script, so that the memory kept grows with it.
-    std::size_t spareChunks_ = 2;
+    /// their address translations. At most about what the run of a stretch takes, so that a
+    /// worker does not keep the most a run of a long statement needed; fewer on a shorter
+    /// script, so that the memory kept grows with it.
+    std::size_t spareChunks_ = 16;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -843,8 +843,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
     if (cuts_.size() < 2) return std::nullopt;
     aheadMargin_ = pieceUnits_ / 16;
     if (workerCount_ > 0)
-        spareChunks_ = std::clamp<std::size_t>(units(0, count) / (workerCount_ * pieceUnits_),
-                                               2, 16);
+        spareChunks_ = 8 * std::clamp<std::size_t>(units(0, count) / (workerCount_ * pieceUnits_),
+                                                   2, 16);
     cuts_.push_back(count);
 
     pieces::TEntryMerge entries;

@@ -1,10 +1,12 @@
-// Slabs: per size class (multiples of 16 bytes), a list of 2 MiB-aligned chunks that still have
+// Slabs: per size class (multiples of 16 bytes), a list of 256 KiB-aligned chunks that still have
 // room; a block's chunk is found by masking its address. A chunk whose last object goes is kept
 // for reuse by any class until trim(): the statements of a script are made and freed one after
 // another, and mapping fresh memory for each would have the kernel clear it every time. Only the
-// classes that fill many chunks (tokens, nodes) get huge pages: for them the faults of small pages
-// cost far more than the kernel's clearing of huge ones. A chunk belongs to the heap that mapped
-// it, and a block goes back there whichever thread frees it.
+// classes that fill many chunks (tokens, nodes) get huge pages, eight chunks mapped at once: for
+// them the faults of small pages cost far more than the kernel's clearing of huge ones. Chunks are
+// smaller than a huge page because every class in use holds a partly filled one: at 2 MiB, those
+// of the twenty-odd classes of a run came to three times the run's objects. A chunk belongs to
+// the heap that mapped it, and a block goes back there whichever thread frees it.
 #include "core/kxslabheap.h"
 
 #include <sys/mman.h>
@@ -31,7 +33,9 @@ namespace zant::slab {
 
 namespace {
 
-constexpr std::size_t kChunkSize = std::size_t{2} << 20;
+constexpr std::size_t kChunkSize = std::size_t{256} << 10;
+constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
+constexpr std::size_t kChunksPerHugePage = kHugePageSize / kChunkSize;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -57,25 +61,24 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 128;
 
-/// Chunks a size class maps with small pages; its further chunks ask for one huge page each. The
-/// first touch of every small page costs a fault (under some hypervisors a very dear one), and the
-/// classes of tokens and nodes touch hundreds of thousands of pages on a large script. A class
-/// that needs few chunks keeps small pages, so its last, partly filled chunk stays small in
-/// memory.
-constexpr std::size_t kSmallPagedChunks = 2;
+/// Chunks a size class maps with small pages, one at a time; then it maps a huge page's worth at
+/// once, on a huge page, and the chunks it does not need yet go spare. The first touch of every
+/// small page costs a fault (under some hypervisors a very dear one), and the classes of tokens
+/// and nodes touch hundreds of thousands of pages on a large script. A class that needs few
+/// chunks keeps small pages, so its last, partly filled chunk stays small in memory.
+constexpr std::size_t kSmallPagedChunks = 16;
 
-/// Fresh memory aligned to its size: twice the size is mapped and the ends cut off.
-void* mapAligned(bool hugePage) {
-    void* raw = mmap(nullptr, 2 * kChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                     -1, 0);
+/// Fresh memory of `size` bytes aligned to its size: twice the size is mapped and the ends cut
+/// off.
+void* mapAligned(std::size_t size, bool hugePage) {
+    void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kChunkSize - 1) & ~(kChunkSize - 1);
+    const std::uintptr_t aligned = (start + size - 1) & ~(size - 1);
     if (aligned > start) munmap(raw, aligned - start);
-    const std::uintptr_t tail = aligned + kChunkSize;
-    if (start + 2 * kChunkSize > tail)
-        munmap(reinterpret_cast<void*>(tail), start + 2 * kChunkSize - tail);
-    if (hugePage) madvise(reinterpret_cast<void*>(aligned), kChunkSize, MADV_HUGEPAGE);
+    const std::uintptr_t tail = aligned + size;
+    if (start + 2 * size > tail) munmap(reinterpret_cast<void*>(tail), start + 2 * size - tail);
+    if (hugePage) madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -116,9 +119,22 @@ THeap::Chunk* THeap::takeChunk(std::size_t blockSize) {
     if (c != nullptr) {
         spare_ = c->next;
         --spareCount_;
-    } else {
-        c = new (mapAligned(mapped_[blockSize / kGranule]++ >= kSmallPagedChunks)) Chunk;
+    } else if (std::size_t& mapped = mapped_[blockSize / kGranule]; mapped < kSmallPagedChunks) {
+        c = new (mapAligned(kChunkSize, false)) Chunk;
+        ++mapped;
         ++chunkTotal_;
+    } else {
+        // The chunks after the first go spare, for this class's next ones or any other's.
+        auto* page = static_cast<char*>(mapAligned(kHugePageSize, true));
+        for (std::size_t k = kChunksPerHugePage - 1; k > 0; --k) {
+            auto* spare = new (page + k * kChunkSize) Chunk;
+            spare->next = spare_;
+            spare_ = spare;
+            ++spareCount_;
+        }
+        c = new (page) Chunk;
+        mapped += kChunksPerHugePage;
+        chunkTotal_ += kChunksPerHugePage;
     }
     *c = Chunk{};
     c->owner = this;

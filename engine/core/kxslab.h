@@ -1,7 +1,7 @@
 // Slab allocation for the engine's small objects. A script makes a token for every word, blank and
 // line break and a node for every phrase, each a heap object of its own, and the general allocator
 // spent more time on them than the lexer did. The slabs hand out blocks of one size class from
-// 2 MiB chunks; emptied chunks are reused until trim() gives them back to the system. Each thread
+// 256 KiB chunks; emptied chunks are reused until trim() gives them back to the system. Each thread
 // allocates from a heap of its own, so that threads formatting at once do not share a lock.
 #pragma once
 
@@ -18,7 +18,7 @@ void* allocate(std::size_t size);
 /// Gives the block back to the heap it came from, whichever thread's it is.
 void release(void* block, std::size_t size) noexcept;
 /// Every heap's trim: memory a large script needed does not stay with a long-running program.
-void trim(std::size_t keep = 4) noexcept;
+void trim(std::size_t keep = 32) noexcept;
 /// Unmaps the empty chunks beyond `keep` of this thread's heap only.
 void trimThisThread(std::size_t keep) noexcept;
 /// trim() when no TRun is open (a facade that goes away outside a run).

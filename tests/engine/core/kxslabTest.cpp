@@ -15,7 +15,8 @@
 namespace zant::slab {
 namespace {
 
-// More blocks of 240 bytes than one 2 MiB chunk holds.
+// More blocks of 240 bytes than the chunks a class maps one at a time hold: the later ones are
+// mapped a huge page's worth at once, the rest of it spare.
 constexpr std::size_t kTokenSize = 240;
 constexpr int kManyBlocks = 20000;
 
