@@ -1043,6 +1043,19 @@ unsigned PieceWorkers() {
     return cpus > 1 ? static_cast<unsigned>(cpus) : 0;
 }
 
+unsigned PieceWorkersForStatements(const TWideStringList& script, TDbVendor vendor,
+                                   TOutputFmt format, unsigned workers) {
+    if (workers <= 1) return workers;
+    std::size_t units = 0;
+    for (int i = 0; i < script.Count(); ++i) units += script[i].size() + 1;
+    // The first statement begins with the script, not at a place found.
+    const std::size_t statements =
+        pieces::candidateStarts(script, vendor, format != ofSql).size() + 1;
+    const std::size_t context = 3 * units / statements;
+    const std::size_t fit = kPieceUnits / 4 / std::max<std::size_t>(context, 1);
+    return static_cast<unsigned>(std::clamp<std::size_t>(fit, 1, workers));
+}
+
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
                                                    std::size_t pieceUnits, unsigned workers,
                                                    const TTextSink* sink, TOutputFmt format) {

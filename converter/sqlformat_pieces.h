@@ -33,4 +33,11 @@ std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script
 /// The workers for FormatSqlTextInPieces on this machine: none on one processor.
 unsigned PieceWorkers();
 
+/// At most `workers` and, when there are any, at least one, so that the runs made ahead with
+/// stretches of kPieceUnits / (2 * workers) read no more than kPieceUnits / 4 of context together:
+/// each reads about the statement before its stretch and the two after it, which on a script of
+/// long statements is as long as the stretch. Fewer workers then, each with a longer stretch.
+unsigned PieceWorkersForStatements(const TWideStringList& script, TDbVendor vendor,
+                                   TOutputFmt format, unsigned workers);
+
 }  // namespace zant

@@ -326,5 +326,36 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     }
 }
 
+// The workers a script gets shrink as its statements grow, so that the context their runs read
+// around the stretches stays within bounds; short statements keep them all.
+TEST(PieceWorkers, FewerForLongStatements) {
+    const auto inserts = [](int statements, int rows) {
+        std::string text;
+        for (int i = 0; i < statements; ++i) {
+            text += "INSERT INTO t (a, b) VALUES (0, 'n0')";
+            for (int r = 1; r < rows; ++r) text += ",\n(" + std::to_string(r) + ", 'n')";
+            text += ";\n";
+        }
+        return scriptText(text);
+    };
+    struct Case {
+        int statements, rows;
+        unsigned workers, expected;
+    };
+    // About 12 units a row. Three statements of 2,000 rows are 75 K units of context for each
+    // run: three of them read a quarter of kPieceUnits. Of 8,000 rows, more than that for one
+    // run, which is still made. Of 200 rows or fewer, far less than a stretch.
+    const Case cases[] = {
+        {2000, 20, 8, 8}, {200, 200, 8, 8}, {40, 2000, 8, 3}, {10, 8000, 8, 1}, {10, 8000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.statements) + " statements of " + std::to_string(c.rows) +
+                     " rows");
+        EXPECT_EQ(PieceWorkersForStatements(inserts(c.statements, c.rows), DbVMssql, ofSql,
+                                            c.workers),
+                  c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace zant
