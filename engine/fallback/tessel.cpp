@@ -772,16 +772,38 @@ std::vector<std::vector<bool>*> TTessel::tokenFlagArrays() {
             &keywordCased};
 }
 
+void TTextColumn::assign(std::size_t n) {
+    ids_.assign(n, 0);
+    numbers_.clear();
+    texts_.resize(1);
+}
+
+void TTextColumn::set(std::size_t i, std::string_view text) {
+    if (text.empty()) {
+        ids_[i] = 0;
+        return;
+    }
+    const auto found = numbers_.find(text);
+    if (found != numbers_.end()) {
+        ids_[i] = found->second;
+        return;
+    }
+    const auto number = static_cast<uint32_t>(texts_.size());
+    // The deque keeps each text where it is, so that the map's views of them stay valid.
+    numbers_.emplace(texts_.emplace_back(text), number);
+    ids_[i] = number;
+}
+
 void TTessel::allocateTokenArrays(int32_t size) {
     const auto n = static_cast<std::size_t>(size);
     tokenText.assign(n, std::string());
     precedingBlanks.assign(n, 0);
     originalPrecedingBlanks.assign(n, 0);
     precedingLineBreaks.assign(n, 0);
-    precedingWhitespace.assign(n, std::string());
+    precedingWhitespace.assign(n);
     blockId.assign(n, 0);
     statementId.assign(n, 0);
-    spKeyword.assign(n, std::string());
+    spKeyword.assign(n);
     outputLineBreaks.assign(n, 0);
     tokenColor.assign(n, 4);
     for (std::vector<bool>* flags : tokenFlagArrays()) flags->assign(n, false);

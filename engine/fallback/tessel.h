@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,6 +24,24 @@ namespace zant {
 
 /// TTokens – the token texts of a tokenizer or of TTessel (8-bit, UTF-8).
 using TTokens = std::vector<std::string>;
+
+/// A short text for each token, most of them alike or empty (the whitespace before a token, the
+/// keyword a token was recorded with): each distinct text is kept once and a token holds its
+/// number. A long literal or comment is a token for each of its words, and a string for each
+/// of them weighed more than the text.
+class TTextColumn {
+public:
+    /// `n` empty texts.
+    void assign(std::size_t n);
+    const std::string& operator[](std::size_t i) const { return texts_[ids_[i]]; }
+    void set(std::size_t i, std::string_view text);
+    void clear(std::size_t i) { ids_[i] = 0; }
+
+private:
+    std::vector<uint32_t> ids_;
+    std::deque<std::string> texts_{std::string()};  ///< a text once each, the empty one first
+    std::unordered_map<std::string_view, uint32_t> numbers_;  ///< of texts_ but the empty one
+};
 
 // ---------------------------------------------------------------------------------------------
 // String operations shared by every pass. Texts are UTF-8; "lower-casing" is of A-Z only unless
@@ -486,7 +506,7 @@ public:
     /// The exact blank and line-end characters that stood before the token in the input (tabs
     /// added when a tab token is dissolved). Literal, name and no-format zones are rebuilt from
     /// it byte for byte.
-    std::vector<std::string> precedingWhitespace;
+    TTextColumn precedingWhitespace;
     std::vector<int32_t> blockId;      ///< block of the token; 0 = outside every block
     std::vector<int32_t> statementId;  ///< statement of the token; 0 = none
     std::vector<bool> protectedToken;  ///< in a comment, literal, name or no-format zone
@@ -510,7 +530,7 @@ public:
     std::vector<bool> inCaseSegment, caseSegmentStart, caseSegmentEnd;
     std::vector<bool> isAlias, isColumn;
     std::vector<bool> keyword1Mark, canGetLineBreakAfter, spKeywordMark;  ///< set by layout
-    std::vector<std::string> spKeyword;  ///< the procedural keyword recorded with spKeywordMark
+    TTextColumn spKeyword;  ///< the procedural keyword recorded with spKeywordMark
     // Token arrays of the layout and output passes, allocated and reset here.
     std::vector<int16_t> outputLineBreaks;  ///< line breaks written before the token
     std::vector<uint8_t> tokenColor;        ///< colour class; 4 until set

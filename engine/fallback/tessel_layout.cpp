@@ -79,7 +79,7 @@ void TTessel::doFormat_linebreak() {
         indentIncreaseBefore = indentDecreaseBefore = 0;
         indentIncreaseAfter = indentDecreaseAfter = 0;
         indentAdjust = 0;
-        spKeyword[p] = spKeyword[prev];
+        spKeyword.set(p, spKeyword[prev]);
         numericListItem = false;
         // 5.
         // A query whose bracket indents at itself has its clauses under its master keyword,

@@ -67,8 +67,8 @@ void TTessel::concateSpecialChar() {
                 precedingBlanks[next] += precedingBlanks[i] + 1;
                 precedingLineBreaks[next] = static_cast<int16_t>(std::min<int32_t>(
                     precedingLineBreaks[next] + precedingLineBreaks[i], INT16_MAX));
-                precedingWhitespace[next] =
-                    precedingWhitespace[i] + "\t" + precedingWhitespace[next];
+                precedingWhitespace.set(
+                    next, precedingWhitespace[i] + "\t" + precedingWhitespace[next]);
             }
             // A tab that ended a comment, a name or a no-format zone ("-- x<tab><line end>")
             // hands the end to the token before it, or the zone would run on past it.
@@ -320,7 +320,7 @@ void TTessel::mergeLiteralIntoOneToken() {
                 tokenText[i] = literalBuffer;
                 precedingBlanks[i] = literalBlanks;
                 originalPrecedingBlanks[i] = literalOriginalBlanks_;
-                precedingWhitespace[i] = literalWhitespace;
+                precedingWhitespace.set(i, literalWhitespace);
                 precedingLineBreaks[i] = literalLineBreaks_;
                 literalStart[i] = true;
                 literalBuffer.clear();
@@ -357,7 +357,7 @@ void TTessel::mergeLiteralIntoOneToken() {
         if (tokenText[p].empty()) {
             precedingBlanks[p] = z.blanks;
             originalPrecedingBlanks[p] = z.originalBlanks;
-            precedingWhitespace[p] = *z.whitespace;
+            precedingWhitespace.set(p, *z.whitespace);
             precedingLineBreaks[p] = z.lineBreaks;
         }
         tokenText[p] = *z.buffer + tokenText[p];
@@ -382,7 +382,7 @@ void TTessel::mergeSquareBracketIntoOneToken() {
         tokenText[i] = bracketNameBuffer;
         precedingBlanks[i] = bracketNameBlanks;
         originalPrecedingBlanks[i] = bracketNameOriginalBlanks_;
-        precedingWhitespace[i] = bracketNameWhitespace;
+        precedingWhitespace.set(i, bracketNameWhitespace);
         precedingLineBreaks[i] = bracketNameLineBreaks_;
         bracketNameStart[i] = true;
         bracketNameBuffer.clear();
@@ -411,7 +411,7 @@ void TTessel::mergeDoubleQuoteIntoOneToken() {
         tokenText[i] = quotedNameBuffer;
         precedingBlanks[i] = quotedNameBlanks;
         originalPrecedingBlanks[i] = quotedNameOriginalBlanks_;
-        precedingWhitespace[i] = quotedNameWhitespace;
+        precedingWhitespace.set(i, quotedNameWhitespace);
         precedingLineBreaks[i] = quotedNameLineBreaks_;
         quotedNameStart[i] = true;
         quotedNameBuffer.clear();

@@ -170,7 +170,7 @@ void TTessel::emptyToken(int32_t p) {
     tokenText[p].clear();
     precedingBlanks[p] = 0;
     precedingLineBreaks[p] = 0;
-    precedingWhitespace[p].clear();
+    precedingWhitespace.clear(p);
 }
 
 void TTessel::setToEmptyTokenInThisRange(int32_t start, int32_t count) {
@@ -319,7 +319,7 @@ void TTessel::setSPKeyword(std::string_view text) {
     declareListOpen = false;
     declareItemColumn_ = 0;
     spKeywordMark[curPos] = true;
-    spKeyword[curPos] = std::string(text);
+    spKeyword.set(curPos, text);
 }
 
 }  // namespace zant

@@ -501,7 +501,7 @@ void TTessel::processProceduralLinebreak() {
     // P29.
     if (text == ";") {
         setSPKeyword(text);
-        spKeyword[p].clear();
+        spKeyword.clear(p);
         lineBreaksAfter = 1;
     }
 }

@@ -48,7 +48,7 @@ void TTessel::initTokenArray() {
                 precedingBlanks[curPos] = blanks;
                 originalPrecedingBlanks[curPos] = blanks;
                 precedingLineBreaks[curPos] = static_cast<int16_t>(lineBreaks);
-                precedingWhitespace[curPos] = std::move(whitespace);
+                precedingWhitespace.set(curPos, whitespace);
                 whitespace.clear();
                 if (t == "(") ++openBrackets;
                 blanks = 0;
@@ -229,7 +229,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
             z.quotedClose = c == "{" ? "}" : c == "(" ? ")" : c == "[" ? "]" : c == "<" ? ">" : c;
             text += precedingWhitespace[after];
             text += c;
-            precedingWhitespace[after].clear();
+            precedingWhitespace.clear(after);
             precedingBlanks[after] = 0;
             precedingLineBreaks[after] = 0;
             following.erase(0, length);
