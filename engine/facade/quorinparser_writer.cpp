@@ -475,10 +475,14 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         TextSpans keywordSpans;
         WideString laidOut =
             layoutUnparsedStatement(source, DbVendor, NestedSqlDepth(), &keywordSpans);
+        // The laid-out text goes straight into the facade's lines: a list of them handed to
+        // SetSqlText would be copied once more.
+        const auto readBack = [&fresh](const WideString& text) {
+            fresh.SetSqlText(TWideStringList());
+            fresh.SqlText.SetText(text);
+        };
         if (!mysqlEnds.empty()) {
-            TWideStringList laidLines;
-            laidLines.SetText(laidOut);
-            fresh.SetSqlText(laidLines);
+            readBack(laidOut);
             if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
                 fresh.GetSourceTokenList() == nullptr)
                 return;
@@ -518,9 +522,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
             laidOut = restored;
             keywordSpans = std::move(movedSpans);
         }
-        TWideStringList lines;
-        lines.SetText(laidOut);
-        fresh.SetSqlText(lines);
+        readBack(laidOut);
         fresh.MySQLStartDelimiter = mysqlDelimiter;
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
@@ -817,7 +819,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             mark->clean = i > 0 && !keepLayout && !compact && !staysOnLine && !isDelimiterLine(rec);
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
-    OutputBuffer_.clear();
+    // Neither the last statement's output nor the read-back facade, which holds the lines and
+    // tokens of the last statement the fallback formatter laid out, is needed any more: on a
+    // statement as long as the script each is as large as the output checked below.
+    WideString().swap(OutputBuffer_);
+    fresh.reset();
     placePieceMarks(result, markOffsets);
     if (n > 0 && !keepLayout && !OutputRTFSet.contains(fmt) && !OutputLangSet.contains(fmt)) {
         // The script's own end decides how it ends: a trailing "--" comment asks for a line break
