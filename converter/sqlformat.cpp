@@ -143,9 +143,8 @@ std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVe
     unsigned workers = PieceWorkers();
     if (units < 2 * kPieceUnits)
         workers = std::min(workers, static_cast<unsigned>(units / kOneThreadPieceUnits));
-    workers = PieceWorkersForStatements(script, facadeVendor(dialect), format, workers);
     const std::size_t size = workers == 0 ? kOneThreadPieceUnits : kPieceUnits / (2 * workers);
-    return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink, format);
+    return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink, format, true);
 }
 
 TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);

@@ -152,11 +152,12 @@ struct TAheadRun {
 class TPieceRunner {
 public:
     TPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits,
-                 unsigned workers, const TTextSink* sink, TOutputFmt format)
+                 unsigned workers, const TTextSink* sink, TOutputFmt format, bool fitWorkers)
         : script_(script),
           vendor_(vendor),
           pieceUnits_(pieceUnits),
           workerCount_(workers),
+          fitWorkers_(fitWorkers),
           sink_(sink),
           format_(format),
           lineBreak_(ToUtf8(script.LineBreak())) {}
@@ -238,6 +239,7 @@ private:
     TDbVendor vendor_;
     std::size_t pieceUnits_;
     unsigned workerCount_;
+    bool fitWorkers_;         ///< fewer workers on long statements (PieceWorkersForStatements)
     const TTextSink* sink_;   ///< where the text goes, or null for lines in the result
     TOutputFmt format_;       ///< SQL, HTML or RTF
     std::string lineBreak_;   ///< the script's line end, in UTF-8
@@ -263,9 +265,9 @@ private:
     /// The empty slab chunks a worker keeps for its next run: mapped afresh for every run, they
     /// cost a page fault for every page, and unmapping them stops the other threads to flush
     /// their address translations. At most about what the run of a stretch takes, so that a
-    /// worker does not keep the most a run of a long statement needed; fewer on a shorter
-    /// script, so that the memory kept grows with it.
-    std::size_t spareChunks_ = 16;
+    /// worker does not keep the most a run of a long statement needed (4 to 32 MiB); fewer on a
+    /// shorter script, so that the memory kept grows with it.
+    std::size_t spareChunks_ = slab::chunksOf(std::size_t{4} << 20);
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -826,6 +828,15 @@ std::optional<TFormatResult> TPieceRunner::run() {
         for (auto& change : delimiterLines_) ++change.first;
     }
     if (boundaries_.empty()) return std::nullopt;
+    if (fitWorkers_ && workerCount_ > 0) {
+        // The first statement begins with the script, not at a boundary found.
+        const unsigned fit =
+            PieceWorkersForStatements(unitsBefore_.back(), boundaries_.size() + 1, workerCount_);
+        if (fit < workerCount_) {
+            pieceUnits_ = pieceUnits_ * workerCount_ / fit;
+            workerCount_ = fit;
+        }
+    }
     for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) {
         // No stretch begins right after a statement longer than a stretch and than the stretch
         // itself: it would read that statement again as its context, so the statement is read
@@ -843,8 +854,9 @@ std::optional<TFormatResult> TPieceRunner::run() {
     if (cuts_.size() < 2) return std::nullopt;
     aheadMargin_ = pieceUnits_ / 16;
     if (workerCount_ > 0)
-        spareChunks_ = 8 * std::clamp<std::size_t>(units(0, count) / (workerCount_ * pieceUnits_),
-                                                   2, 16);
+        spareChunks_ = slab::chunksOf(
+            std::clamp<std::size_t>(units(0, count) / (workerCount_ * pieceUnits_), 2, 16) *
+            (std::size_t{2} << 20));
     cuts_.push_back(count);
 
     pieces::TEntryMerge entries;
@@ -1043,28 +1055,23 @@ unsigned PieceWorkers() {
     return cpus > 1 ? static_cast<unsigned>(cpus) : 0;
 }
 
-unsigned PieceWorkersForStatements(const TWideStringList& script, TDbVendor vendor,
-                                   TOutputFmt format, unsigned workers) {
+unsigned PieceWorkersForStatements(std::size_t units, std::size_t statements, unsigned workers) {
     if (workers <= 1) return workers;
-    std::size_t units = 0;
-    for (int i = 0; i < script.Count(); ++i) units += script[i].size() + 1;
-    // The first statement begins with the script, not at a place found.
-    const std::size_t statements =
-        pieces::candidateStarts(script, vendor, format != ofSql).size() + 1;
-    const std::size_t context = 3 * units / statements;
+    const std::size_t context = 3 * units / std::max<std::size_t>(statements, 1);
     const std::size_t fit = kPieceUnits / 4 / std::max<std::size_t>(context, 1);
     return static_cast<unsigned>(std::clamp<std::size_t>(fit, 1, workers));
 }
 
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
                                                    std::size_t pieceUnits, unsigned workers,
-                                                   const TTextSink* sink, TOutputFmt format) {
+                                                   const TTextSink* sink, TOutputFmt format,
+                                                   bool fitWorkers) {
     // Compact mode runs statements on in one line and numbered lines count from the text's
     // start: both need the whole text.
     if (gFmtOpt->CompactMode == cpmugly || gFmtOpt->linenumber_enabled) return std::nullopt;
     if (format != ofSql && format != ofhtml && format != ofhtml2 && format != ofrtf)
         return std::nullopt;
-    return TPieceRunner(script, vendor, pieceUnits, workers, sink, format).run();
+    return TPieceRunner(script, vendor, pieceUnits, workers, sink, format, fitWorkers).run();
 }
 
 }  // namespace zant

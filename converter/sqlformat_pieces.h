@@ -22,22 +22,23 @@ inline constexpr std::size_t kOneThreadPieceUnits = kPieceUnits / 4;
 /// gives; empty when the script is better formatted whole (it has no place to cut, its tokens
 /// cannot all be read, an output check failed, compact mode or line numbers are on). With
 /// `workers`, that many threads make the runs of the next stretches ahead; the result is the
-/// same. With `sink`, the text goes there (as WriteLines would write the lines) once the whole
+/// same. With `fitWorkers`, fewer of them on a script of long statements, as many as
+/// PieceWorkersForStatements gives, each with a stretch as much longer. With `sink`, the text goes there (as WriteLines would write the lines) once the whole
 /// script is formatted, and the result's Lines stay empty. `format`: ofSql, ofhtml, ofhtml2 or
 /// ofrtf (empty for any other), whose text is framed as one run frames it.
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
                                                    std::size_t pieceUnits, unsigned workers,
                                                    const TTextSink* sink = nullptr,
-                                                   TOutputFmt format = ofSql);
+                                                   TOutputFmt format = ofSql,
+                                                   bool fitWorkers = false);
 
 /// The workers for FormatSqlTextInPieces on this machine: none on one processor.
 unsigned PieceWorkers();
 
-/// At most `workers` and, when there are any, at least one, so that the runs made ahead with
-/// stretches of kPieceUnits / (2 * workers) read no more than kPieceUnits / 4 of context together:
-/// each reads about the statement before its stretch and the two after it, which on a script of
-/// long statements is as long as the stretch. Fewer workers then, each with a longer stretch.
-unsigned PieceWorkersForStatements(const TWideStringList& script, TDbVendor vendor,
-                                   TOutputFmt format, unsigned workers);
+/// For a script of `units` UTF-16 units and `statements` statements: at most `workers` and,
+/// when there are any, at least one, so that the runs made ahead read no more than
+/// kPieceUnits / 4 of context together. Each reads about the statement before its stretch and
+/// the two after it, which on a script of long statements is as long as the stretch.
+unsigned PieceWorkersForStatements(std::size_t units, std::size_t statements, unsigned workers);
 
 }  // namespace zant

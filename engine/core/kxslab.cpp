@@ -33,7 +33,7 @@ namespace zant::slab {
 
 namespace {
 
-constexpr std::size_t kChunkSize = std::size_t{256} << 10;
+constexpr std::size_t kChunkSize = kChunkBytes;
 constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 constexpr std::size_t kChunksPerHugePage = kHugePageSize / kChunkSize;
 

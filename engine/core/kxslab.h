@@ -11,6 +11,10 @@ namespace zant::slab {
 
 /// Objects above this size come from the general allocator.
 inline constexpr std::size_t kMaxObjectSize = 512;
+/// A chunk's size: the unit the keeps of the trims count in.
+inline constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
+/// The chunks `bytes` bytes make.
+constexpr std::size_t chunksOf(std::size_t bytes) { return bytes / kChunkBytes; }
 
 /// This thread's heap's allocate; under the address sanitizer every object stays a heap block of
 /// its own, so that a use after free is still caught.
@@ -18,7 +22,7 @@ void* allocate(std::size_t size);
 /// Gives the block back to the heap it came from, whichever thread's it is.
 void release(void* block, std::size_t size) noexcept;
 /// Every heap's trim: memory a large script needed does not stay with a long-running program.
-void trim(std::size_t keep = 32) noexcept;
+void trim(std::size_t keep = chunksOf(std::size_t{8} << 20)) noexcept;
 /// Unmaps the empty chunks beyond `keep` of this thread's heap only.
 void trimThisThread(std::size_t keep) noexcept;
 /// trim() when no TRun is open (a facade that goes away outside a run).

@@ -275,7 +275,7 @@ void shareDefinedNames(TSourceTokenList* list) {
 namespace {
 /// The most empty slab chunks the thread keeps once the statements are laid out (as many as the
 /// piece runner keeps at most between runs).
-constexpr std::size_t kSpareChunksAfterLayout = 128;
+constexpr std::size_t kSpareChunksAfterLayout = slab::chunksOf(std::size_t{32} << 20);
 }  // namespace
 
 int TCustomQuorinParser::ppv4(TOutputFmt fmt) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/pieces_lines.h"
 #include "converter/sqlformat.h"
 #include "converter/sqlformat_pieces.h"
 #include "converter/xmlformat_pieces.h"
@@ -351,7 +352,11 @@ TEST(PieceWorkers, FewerForLongStatements) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.statements) + " statements of " + std::to_string(c.rows) +
                      " rows");
-        EXPECT_EQ(PieceWorkersForStatements(inserts(c.statements, c.rows), DbVMssql, ofSql,
+        // As the stretches' runner counts them: the places a statement may begin, and the one
+        // at the script's start.
+        const TWideStringList script = inserts(c.statements, c.rows);
+        EXPECT_EQ(PieceWorkersForStatements(pieces::unitsBeforeLines(script).back(),
+                                            pieces::candidateStarts(script, DbVMssql).size() + 1,
                                             c.workers),
                   c.expected);
     }
