@@ -26,6 +26,9 @@ namespace zant {
 
 namespace {
 
+/// Room (in units) a token's text may keep from the blanks scanned into it before its word.
+constexpr std::size_t kRoomKeptForNextWord = 32;
+
 // Keyword codes the corrections look at.
 constexpr int32_t kCodeSelect = 301;
 constexpr int32_t kCodeFor = 306;
@@ -494,6 +497,9 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         const bool lastIsLineBreak = last != nullptr && last->TokenCode == kTokenCodeLineBreak;
         if ((code == kTokenCodeBlank || isLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
+            // The token is filled again with the next word, which would keep the room a long
+            // run of blanks took: on deeply indented text, as much again as the indentation.
+            if (token->AsText.capacity() > kRoomKeptForNextWord) WideString().swap(token->AsText);
             // One empty text for every token, not a new one each time.
             static const WideString kNoText;
             NewSourceToken(token, kNoText, ttUnknown, wtNotAWord, eNotAComment, -1, -1);

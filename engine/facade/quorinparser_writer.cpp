@@ -28,6 +28,8 @@ namespace zant {
 namespace {
 
 const WideString kCrLf = u"\r\n";
+/// Statements of more tokens than this have their output's room taken at once (p4_outputsql).
+constexpr int kTokensToReserveFor = 4096;
 
 bool isHtmlFormat(TOutputFmt fmt) {
     return OutputHtmlSet.contains(fmt) || OutputHtml2Set.contains(fmt);
@@ -474,7 +476,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         }
         TextSpans keywordSpans;
         WideString laidOut =
-            layoutUnparsedStatement(source, DbVendor, NestedSqlDepth(), &keywordSpans);
+            layoutUnparsedStatement(std::move(source), DbVendor, NestedSqlDepth(), &keywordSpans);
         // The laid-out text goes straight into the facade's lines: a list of them handed to
         // SetSqlText would be copied once more.
         const auto readBack = [&fresh](const WideString& text) {
@@ -524,8 +526,11 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         }
         readBack(laidOut);
         fresh.MySQLStartDelimiter = mysqlDelimiter;
-        if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
-            fresh.GetSourceTokenList() == nullptr)
+        const int read = fresh.SQLTextToTokenList();
+        // The tokens hold the text now; the lines, as large as the statement's output, are not
+        // read again.
+        TWideStringList().SwapLines(fresh.SqlText);
+        if (read != 0 || fresh.GetErrorCount() != 0 || fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
         if (!fresh.MySQLStartDelimiter.empty()) {
             // The delimiter in force stays where it stood, right after its word (END$$).
@@ -723,6 +728,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         }
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
         clearTesselTokens(rec);
+        // The read-back facade's tokens are those of the statement just written: they go now,
+        // not when the next one is laid out, as on a statement as long as the script they hold
+        // as much text as the output.
+        if (fresh)
+            if (TSourceTokenList* read = fresh->GetSourceTokenList()) read->Clear();
         lineCommentOpen = compact && Writer_ != nullptr &&
                           (Writer_->endsInLineComment() || Writer_->endsInOpenHash());
         // A statement that began on the line of the one before, with a word that the script
@@ -817,6 +827,9 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // Only line breaks, if anything, joined it to the statement before.
         if (mark != nullptr)
             mark->clean = i > 0 && !keepLayout && !compact && !staysOnLine && !isDelimiterLine(rec);
+        // The first statement's text, when longer than the room kept for the output, is taken
+        // over rather than copied: a script of one long statement would hold it twice here.
+        if (result.empty() && OutputBuffer_.size() > result.capacity()) result.swap(OutputBuffer_);
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
     // Neither the last statement's output nor the read-back facade, which holds the lines and
@@ -928,6 +941,13 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     const bool verbatim = OutputKeepLayout.contains(fmt) || rec.NotParsed || sqlplusLine;
     const bool removeComment = gFmtOpt->remove_comment;
     OutputBuffer_.clear();
+    // A long statement's output is about as long as its tokens' text: room for that is taken
+    // at once, as growing by doubling would at its last step hold half as much again.
+    if (e - s > kTokensToReserveFor) {
+        std::size_t units = 0;
+        for (int i = s; i <= e; ++i) units += c->GetItem(i)->AsText.size();
+        OutputBuffer_.reserve(units);
+    }
     // A verbatim record keeps its comments' own indentation; a laid-out one re-indents them.
     Writer_ = std::make_unique<TKxNodeWriter>(
         OutputBuffer_, CompactColumn_, DbVendor,

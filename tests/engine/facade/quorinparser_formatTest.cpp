@@ -873,6 +873,31 @@ TEST_F(FormatDriver, LongCommentsKeepTheirShape) {
               "CHECKPOINT\n        /* one\n          two */\n10;");
 }
 
+TEST_F(FormatDriver, AStatementWhoseLayoutOutgrowsTheScriptComesOutWhole) {
+    // Deeper than the grammar's stack: the fallback formatter lays the blocks out, each level
+    // two blanks further in up to a hundred levels. The first statement's output is many times
+    // the script's size, more than the room kept for the output; the statement after it follows
+    // it as usual.
+    constexpr int kDepth = 1000;
+    std::string script;
+    for (int i = 0; i < kDepth; ++i) script += "BEGIN\n";
+    for (int i = 0; i < kDepth; ++i) script += "END\n";
+    script += "checkpoint";
+    std::string expected;
+    const auto line = [&](int level, const char* word) {
+        expected.append(2 * static_cast<std::size_t>(std::min(level, 100)), ' ');
+        expected.append(word).append("\n");
+    };
+    for (int i = 0; i < kDepth; ++i) line(i, "BEGIN");
+    for (int i = kDepth - 1; i >= 0; --i) line(i, "END");
+    expected += "\nCHECKPOINT";
+    ASSERT_GT(expected.size(), 2 * script.size());
+    EXPECT_EQ(format(script), expected);
+    const std::string errors = ToUtf8(parser_->GetErrorMessages());
+    EXPECT_NE(errors.find("stack overflow"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("pp check error"), std::string::npos) << errors;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The older road: the same passes and writer frame over the live statements of a parse run.
 
