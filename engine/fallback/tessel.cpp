@@ -256,9 +256,9 @@ void TTextTokenizer::Tokenize(std::string_view text) {
     if (wordStart < text.size()) tokens.emplace_back(text.substr(wordStart));
 }
 
-TStringTokenizer::TStringTokenizer(std::string_view t, const std::vector<std::string>& delims,
+TStringTokenizer::TStringTokenizer(std::string t, const std::vector<std::string>& delims,
                                    bool dates)
-    : text(t) {
+    : text(std::move(t)) {
     hashDates = dates;
     AddDelimiters(delims);
     Tokenize(text);
@@ -591,9 +591,9 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
 // ---------------------------------------------------------------------------------------------
 // Pass driver
 
-void TTessel::formatsqltext(std::string_view text) {
+void TTessel::formatsqltext(std::string&& text) {
     // 1.
-    sourceText = std::string(text);
+    sourceText = std::move(text);
     // 2. Per-vendor words; an object serves one call, so they are added once.
     if (!vendorListsAdded_) {
         vendorListsAdded_ = true;
@@ -650,21 +650,22 @@ void TTessel::formatsqltext(std::string_view text) {
     userWordsBList_.assign(userWordsB);
     // 7.
     outputBuilder.clear();
-    processedBuilder.clear();
     // 8-9.
     // In MySQL "#" begins a comment wherever it stands (a#b is a and a comment): it is cut off
     // as a token of its own.
     if (vendor == DbVMysql) {
         std::vector<std::string> separators = tokenSeparatorArray();
         separators.emplace_back("#");
-        tokenizer = std::make_unique<TStringTokenizer>(sourceText, separators);
+        tokenizer = std::make_unique<TStringTokenizer>(std::move(sourceText), separators);
     } else {
-        tokenizer = std::make_unique<TStringTokenizer>(sourceText, tokenSeparatorArray(),
-                                                       vendor == DbVAccess);
+        tokenizer = std::make_unique<TStringTokenizer>(std::move(sourceText),
+                                                       tokenSeparatorArray(), vendor == DbVAccess);
     }
+    // The tokenizer keeps the text from here on.
+    sourceText.clear();
     initTokenArray();
-    // The arrays hold every token now: the tokenizer's copies go before the passes that follow
-    // make their own arrays.
+    // The arrays hold every token now: the tokenizer's copies and the text go before the passes
+    // that follow make their own arrays.
     tokenizer.reset();
     // 10.
     mergeSignOfComment();

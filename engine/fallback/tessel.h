@@ -114,7 +114,7 @@ class TStringTokenizer : public TTextTokenizer {
 public:
     /// Keeps `text`, adds `delims` and tokenizes at once (with `dates`, as hashDates says);
     /// the cursor starts at 0.
-    TStringTokenizer(std::string_view text, const std::vector<std::string>& delims,
+    TStringTokenizer(std::string text, const std::vector<std::string>& delims,
                      bool dates = false);
     // The tokens are views of `text`.
     TStringTokenizer(const TStringTokenizer&) = delete;
@@ -223,7 +223,9 @@ public:
     /// The values as gFmtOpt holds them now.
     static TTesselSettings settingsFromOptions();
     /// Runs every pass over `text` (UTF-8). Call once per object.
-    void formatsqltext(std::string_view text);
+    void formatsqltext(std::string_view text) { formatsqltext(std::string(text)); }
+    /// The same, keeping the text given rather than a copy of it.
+    void formatsqltext(std::string&& text);
     /// Splits `text` at `separator` into `list` (cleared first); empty parts are kept only when
     /// `keepEmpty`.
     static void myStrToStrings(std::string text, std::string_view separator, bool keepEmpty,
@@ -370,8 +372,6 @@ public:
     void processLinebreak();
     /// Blanks of a token that begins a line; one blank after a leading comma when asked.
     void doCalculatePrecedingSpace1();
-    /// Appends the current token's text to the processed-token builder.
-    void doAddProcessedTokenToStringBuilder();
     /// Procedural rules of SQL Server (batches, declaration lists, blocks, routine headings).
     void processSQLServerLinebreak();
     /// Procedural rules of MySQL routines (one family with DB2).
@@ -487,7 +487,7 @@ public:
     int32_t nestingDepth = 0;
     /// The values of the last synchronizeFormatOptions, handed on to nested formatters.
     TTesselSettings settings_;
-    std::string sourceText;                 ///< the text handed to formatsqltext
+    std::string sourceText;                 ///< the text given, until the tokenizer takes it
     int32_t tokenCount = 0;                 ///< token positions 1..tokenCount
     int32_t curPos = 0;                     ///< the position the running pass is at
     int32_t scanPos = 0;                    ///< where the last navigation operation stopped
@@ -577,7 +577,6 @@ public:
     /// The vendor's function names, sorted; shared by every object of the vendor.
     std::shared_ptr<const std::vector<std::string>> functionNames;
     TStringBuilder outputBuilder;                 ///< output pass
-    TStringBuilder processedBuilder;              ///< layout pass: every written token's text
     std::unique_ptr<TStringTokenizer> tokenizer;  ///< exists only during formatsqltext
     std::string matchedText;                      ///< whole match of the last pattern test
     int16_t matchedTokenCount = 0;                ///< tokens the last match covered
@@ -998,7 +997,7 @@ private:
 /// length) that the formatter took for keywords, in order: the writer's case rule must not
 /// take them for names when the dialect's lexer reads them as names (END, COUNT).
 WideString layoutUnparsedStatement(
-    const WideString& text, TDbVendor vendor, int32_t nestingDepth = 0,
+    WideString text, TDbVendor vendor, int32_t nestingDepth = 0,
     std::vector<std::pair<std::size_t, std::size_t>>* keywordSpans = nullptr);
 
 }  // namespace zant

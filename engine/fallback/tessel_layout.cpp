@@ -354,14 +354,17 @@ void TTessel::doFormat_linebreak() {
                 if (indentAfterBracket >= 0) currentIndent = clampIndent(indentAfterBracket);
                 doAlign();
             }
-            // 16-17.
+            // 16. (17, a copy of every written token's text that nothing reads, is left out.)
             if (!inNoFormatZone[p]) doModifyCase();
-            doAddProcessedTokenToStringBuilder();
         }
         // 18.
         prepareForNextToken();
         ++curPos;
     }
+    // The texts of the last tokens are this pass's own: a long literal among them goes now.
+    for (std::string* text : {&lastSolidToken, &prevSolidToken, &prevPrevSolidToken,
+                              &lastNonBracketToken})
+        std::string().swap(*text);
 }
 
 void TTessel::keepTokensApart() {
@@ -569,7 +572,5 @@ void TTessel::doCalculatePrecedingSpace1() {
             precedingBlanks[p] = std::max(precedingBlanks[p], 1);
     }
 }
-
-void TTessel::doAddProcessedTokenToStringBuilder() { processedBuilder.append(tokenText[curPos]); }
 
 }  // namespace zant

@@ -11,6 +11,9 @@
 namespace zant {
 
 namespace {
+/// Bytes a merge buffer keeps for the next literal; a longer one's room goes back.
+constexpr std::size_t kBufferRoomKept = 4096;
+
 bool isOneOf(std::string_view text, std::initializer_list<const char*> chars) {
     for (const char* c : chars)
         if (text == c) return true;
@@ -318,6 +321,8 @@ void TTessel::mergeLiteralIntoOneToken() {
             literalBuffer += tokenText[i];
             if (literalEnd[i]) {
                 tokenText[i] = literalBuffer;
+                // The room a long literal took does not stay for the rest of the run.
+                if (literalBuffer.capacity() > kBufferRoomKept) std::string().swap(literalBuffer);
                 precedingBlanks[i] = literalBlanks;
                 originalPrecedingBlanks[i] = literalOriginalBlanks_;
                 precedingWhitespace.set(i, literalWhitespace);

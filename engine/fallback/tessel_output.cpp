@@ -150,20 +150,28 @@ std::vector<std::pair<std::size_t, std::size_t>> utf16Spans(
 
 }  // namespace
 
-WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
+WideString layoutUnparsedStatement(WideString text, TDbVendor vendor,
                                    int32_t nestingDepth,
                                    std::vector<std::pair<std::size_t, std::size_t>>* keywordSpans) {
     // The formatted-SQL writer calls this on its fallback road for a statement that did not
     // parse, reads the result back with a facade of the same dialect and writes those tokens in
     // the statement's place (the statement as it stood when they cannot be read). Inside a
     // string literal that is being laid out, nested statements count on from its depth.
-    TTessel tessel;
-    tessel.vendor = vendor;
-    tessel.nestingDepth = nestingDepth;
-    tessel.synchronizeFormatOptions();
-    tessel.formatsqltext(ToUtf8(text));
-    const std::string laidOut = tessel.getFormattedSQL();
-    if (keywordSpans != nullptr) *keywordSpans = utf16Spans(laidOut, tessel.keywordSpans);
+    std::string laidOut;
+    {
+        // The formatter and its arrays go before the text is made wide.
+        TTessel tessel;
+        tessel.vendor = vendor;
+        tessel.nestingDepth = nestingDepth;
+        tessel.synchronizeFormatOptions();
+        // The formatter reads the narrow text only: the wide one, as long as the statement,
+        // goes first.
+        std::string narrow = ToUtf8(text);
+        WideString().swap(text);
+        tessel.formatsqltext(std::move(narrow));
+        laidOut = tessel.getFormattedSQL();
+        if (keywordSpans != nullptr) *keywordSpans = utf16Spans(laidOut, tessel.keywordSpans);
+    }
     return FromUtf8(laidOut);
 }
 

@@ -656,7 +656,7 @@ void TMssqlErrorStmt::p3_space() {
         if (t->TokenCode == 0 && t->IsSolidToken()) break;
         text += t->AsText;
     }
-    const WideString laid = layoutUnparsedStatement(text, DBVendor, 0);
+    const WideString laid = layoutUnparsedStatement(std::move(text), DBVendor, 0);
     // Each token of the statement in the laid-out text: the line breaks before it and its
     // column there, or the blanks before it on its line.
     struct Place {
