@@ -321,7 +321,7 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
             result = WriteXmlOfSqlText(script, line.dialect, write);
         else if (line.outputFormat == ofSql || line.outputFormat == ofhtml ||
                  line.outputFormat == ofhtml2 || line.outputFormat == ofrtf)
-            result = WriteSqlOfSqlText(script, line.dialect, write, line.outputFormat);
+            result = WriteSqlOfSqlText(std::move(script), line.dialect, write, line.outputFormat);
         else
             result = FormatSqlText(script, line.dialect, line.outputFormat);
         WriteLines(result.Lines, write);

@@ -112,9 +112,11 @@ TDbVendor facadeVendor(TDbVendor dialect) {
 }
 
 /// The parser set up on the script (a table keyword read as a name is let through), and a
-/// result that keeps the script's line ends.
-void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult& result) {
-    pieces::setUpFacade(parser, script);
+/// result that keeps the script's line ends. The parser takes the script's lines; the script
+/// keeps its settings.
+void prepare(TQuorinParser& parser, TWideStringList& script, TFormatResult& result) {
+    pieces::setUpFacade(parser, TWideStringList());
+    parser.SqlText.SwapLines(script);
     result.Lines.SetLineBreak(script.LineBreak());
     result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
 }
@@ -147,7 +149,8 @@ std::optional<TFormatResult> formatInPieces(const TWideStringList& script, TDbVe
     return FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers, sink, format, true);
 }
 
-TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
+/// The script formatted in one run; the run takes the lines of the `script` given.
+TFormatResult formatWhole(TWideStringList script, TDbVendor dialect, TOutputFmt format);
 
 std::size_t unitsOf(const TWideStringList& script) {
     std::size_t units = 0;
@@ -221,18 +224,34 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     return formatWhole(script, dialect, format);
 }
 
-TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
-                                const TTextSink& sink, TOutputFmt format) {
+namespace {
+
+/// WriteSqlOfSqlText of a script that is copied, or moved, into a run that formats it whole.
+template <typename Script>
+TFormatResult writeSql(Script&& script, TDbVendor dialect, const TTextSink& sink,
+                       TOutputFmt format) {
     if (auto pieces = formatInPieces(script, dialect, &sink, format)) return std::move(*pieces);
-    TFormatResult result = formatWhole(script, dialect, format);
+    TFormatResult result = formatWhole(std::forward<Script>(script), dialect, format);
     WriteLines(result.Lines, sink);
     result.Lines.Clear();
     return result;
 }
 
+}  // namespace
+
+TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
+                                const TTextSink& sink, TOutputFmt format) {
+    return writeSql(script, dialect, sink, format);
+}
+
+TFormatResult WriteSqlOfSqlText(TWideStringList&& script, TDbVendor dialect,
+                                const TTextSink& sink, TOutputFmt format) {
+    return writeSql(std::move(script), dialect, sink, format);
+}
+
 namespace {
 
-TFormatResult formatWhole(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+TFormatResult formatWhole(TWideStringList script, TDbVendor dialect, TOutputFmt format) {
     TQuorinParser parser(facadeVendor(dialect));
     TFormatResult result;
     prepare(parser, script, result);
@@ -337,7 +356,8 @@ TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect
     if (!result) {
         TQuorinParser parser(facadeVendor(dialect));
         result.emplace();
-        prepare(parser, script, *result);
+        TWideStringList lines = script;
+        prepare(parser, lines, *result);
         const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
         // The tokens just read are the ones a second reading would give.
         if (readable) parser.ReuseTokenListOnce();

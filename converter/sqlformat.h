@@ -61,6 +61,9 @@ std::optional<TFormatResult> ObjectReportInPieces(const TWideStringList& script,
 /// every line.
 TFormatResult WriteSqlOfSqlText(const TWideStringList& script, TDbVendor dialect,
                                 const TTextSink& sink, TOutputFmt format = ofSql);
+/// The same, taking the script's lines: a script formatted whole is not held twice.
+TFormatResult WriteSqlOfSqlText(TWideStringList&& script, TDbVendor dialect,
+                                const TTextSink& sink, TOutputFmt format = ofSql);
 
 /// FormatSqlText with ofxml, the text written to `sink` in UTF-8 pieces as it is made instead of
 /// into Lines (which stay empty): the same bytes as FormatSqlText's lines, each line ended with

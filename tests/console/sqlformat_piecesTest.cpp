@@ -105,6 +105,48 @@ protected:
     void TearDown() override { gFmtOpt->InitDefaultConfig(); }
 };
 
+TEST_F(Pieces, AScriptHandedOverIsWrittenWithItsOwnLineEnds) {
+    // Formatted whole, the run takes the lines of a script handed over to it; the line ends the
+    // output ends with are still the script's.
+    struct Case {
+        const char* id;
+        const char* text;
+        const char* lineBreak;
+        bool endsWithLineBreak;
+    };
+    const Case cases[] = {
+        {"crlf-ended", "select a,b from t where a=1;\ncheckpoint foo\n", "\r\n", true},
+        {"lf-open", "select a from t;\n\nupdate t set a=1 where b=2", "\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TWideStringList script;
+        script.SetText(FromUtf8(c.text));
+        script.SetLineBreak(FromUtf8(c.lineBreak));
+        script.SetEndsWithLineBreak(c.endsWithLineBreak);
+        std::string expected;
+        const TFormatResult copied = FormatSqlText(script, DbVMssql, ofSql);
+        WriteLines(copied.Lines, [&](std::string_view piece) { expected += piece; });
+        std::string written;
+        TWideStringList handedOver = script;
+        const TFormatResult taken = WriteSqlOfSqlText(
+            std::move(handedOver), DbVMssql, [&](std::string_view piece) { written += piece; });
+        EXPECT_EQ(written, expected);
+        // Every line ends as the script's lines do, the last one too when the script's does.
+        const std::string lineBreak = c.lineBreak;
+        std::size_t lineEnds = 0;
+        for (std::size_t at = written.find('\n'); at != std::string::npos;
+             at = written.find('\n', at + 1)) {
+            ++lineEnds;
+            EXPECT_EQ(at > 0 && written[at - 1] == '\r', lineBreak == "\r\n") << written;
+        }
+        EXPECT_GT(lineEnds, 2u) << written;
+        EXPECT_EQ(written.ends_with(lineBreak), c.endsWithLineBreak) << written;
+        EXPECT_EQ(taken.ErrorCount, copied.ErrorCount);
+        EXPECT_EQ(taken.ErrorMessages, copied.ErrorMessages);
+    }
+}
+
 TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
     std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(ZANT_TEST_DATA))
