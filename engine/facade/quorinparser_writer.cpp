@@ -180,31 +180,79 @@ std::vector<std::size_t> lineStarts(const WideString& text) {
     return starts;
 }
 
-/// The offset in `text` of a token of a list read from it (by its line and column), or npos when
-/// the token does not stand there.
-std::size_t offsetIn(const TSourceToken* t, const WideString& text,
-                     const std::vector<std::size_t>& starts) {
+/// A text read from the lines a wide-string list split it into: where each line begins is kept,
+/// so that the text need not be held beside its lines.
+class TSplitText {
+public:
+    explicit TSplitText(const WideString& text) : starts_(lineStarts(text)), size_(text.size()) {}
+
+    const std::vector<std::size_t>& starts() const { return starts_; }
+    /// Whether `part` stands at `at` of the text whose lines are `lines`. A line end of `part`
+    /// (CR LF, CR or LF) stands for the text's line end there, whichever it was: the facade
+    /// that read the lines joined them with its own.
+    bool holds(const TWideStringList& lines, std::size_t at, std::u16string_view part) const {
+        if (at > size_) return false;
+        std::size_t l = static_cast<std::size_t>(
+            std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin() - 1);
+        std::size_t c = at - starts_[l];
+        for (;;) {
+            if (l >= static_cast<std::size_t>(lines.Count())) return part.empty();
+            const std::u16string_view line = lines[static_cast<int>(l)];
+            if (c > line.size()) return false;  // inside a line end
+            const std::u16string_view rest = line.substr(c);
+            if (part.size() <= rest.size()) return rest.starts_with(part);
+            if (!part.starts_with(rest)) return false;
+            part.remove_prefix(rest.size());
+            // The line ends here, and so must the part's.
+            const std::size_t end = part.starts_with(u"\r\n") ? 2
+                                    : part[0] == u'\r' || part[0] == u'\n' ? 1
+                                                                           : 0;
+            if (end == 0 || l + 1 >= starts_.size()) return false;
+            part.remove_prefix(end);
+            ++l;
+            c = 0;
+        }
+    }
+
+private:
+    std::vector<std::size_t> starts_;
+    std::size_t size_;
+};
+
+/// The offset of a token of a list read from a text (by its line and column, `starts` being
+/// where the text's lines begin), or npos when `standsAt` says it does not stand there.
+template <typename StandsAt>
+std::size_t offsetIn(const TSourceToken* t, const std::vector<std::size_t>& starts,
+                     const StandsAt& standsAt) {
     if (t->LineNo < 1 || t->ColumnNo < 1 || static_cast<std::size_t>(t->LineNo) > starts.size())
         return WideString::npos;
     const std::size_t at = starts[static_cast<std::size_t>(t->LineNo - 1)] +
                            static_cast<std::size_t>(t->ColumnNo - 1);
-    if (at > text.size() || text.compare(at, t->AsText.size(), t->AsText) != 0)
-        return WideString::npos;
-    return at;
+    return standsAt(at, t->AsText) ? at : WideString::npos;
+}
+
+/// Whether `part` stands at `at` of `text`.
+auto standsIn(const WideString& text) {
+    return [&text](std::size_t at, const WideString& part) {
+        return at <= text.size() && text.compare(at, part.size(), part) == 0;
+    };
 }
 
 /// The words the fallback formatter gave the keyword case (spans of the text it was read from)
-/// become keywords of the list read from that text: the case rule of the writer would otherwise
-/// take a word the lexer reads as a name (END, COUNT of count(*)) for a name and give it the case
-/// of names next to keywords the formatter cased. Nothing is marked when the offsets of the list
-/// do not fit the text.
-void markFallbackKeywords(TSourceTokenList* read, const WideString& text, const TextSpans& spans) {
-    const std::vector<std::size_t> starts = lineStarts(text);
+/// become keywords of the list read from that text (held as its `lines`): the case rule of the
+/// writer would otherwise take a word the lexer reads as a name (END, COUNT of count(*)) for a
+/// name and give it the case of names next to keywords the formatter cased. Nothing is marked
+/// when the offsets of the list do not fit the text.
+void markFallbackKeywords(TSourceTokenList* read, const TSplitText& text,
+                          const TWideStringList& lines, const TextSpans& spans) {
+    const auto standsAt = [&](std::size_t at, const WideString& part) {
+        return text.holds(lines, at, part);
+    };
     std::size_t k = 0;
     for (int i = 0; i < read->Count() && k < spans.size(); ++i) {
         TSourceToken* t = read->GetItem(i);
         if (t->TokenCode == 0 || isBlankOrReturn(t)) continue;
-        const std::size_t at = offsetIn(t, text, starts);
+        const std::size_t at = offsetIn(t, text.starts(), standsAt);
         if (at == WideString::npos) return;
         while (k < spans.size() && spans[k].first + spans[k].second <= at) ++k;
         if (k < spans.size() && spans[k].first <= at &&
@@ -501,8 +549,9 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
                 const bool isEnd = t->TokenType == ttSemicolon && k < mysqlEnds.size() && mysqlEnds[k];
                 if (t->TokenType == ttSemicolon) ++k;
                 if (!isEnd) {
-                    const std::size_t at =
-                        isBlankOrReturn(t) ? WideString::npos : offsetIn(t, laidOut, starts);
+                    const std::size_t at = isBlankOrReturn(t)
+                                               ? WideString::npos
+                                               : offsetIn(t, starts, standsIn(laidOut));
                     if (at != WideString::npos) {
                         while (s < keywordSpans.size() && keywordSpans[s].first < at) ++s;
                         for (; s < keywordSpans.size() &&
@@ -525,11 +574,20 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
             keywordSpans = std::move(movedSpans);
         }
         readBack(laidOut);
+        // The keywords are found in the laid-out text's lines, which the facade holds as they
+        // stand unless an option changes them as it reads them: the text itself goes before it
+        // is read into tokens.
+        const TSplitText split(laidOut);
+        TWideStringList laidOutLines;
+        if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse)
+            laidOutLines.SetText(laidOut);
+        WideString().swap(laidOut);
         fresh.MySQLStartDelimiter = mysqlDelimiter;
         const int read = fresh.SQLTextToTokenList();
-        // The tokens hold the text now; the lines, as large as the statement's output, are not
-        // read again.
-        TWideStringList().SwapLines(fresh.SqlText);
+        // The facade does not read its lines again; they go when this statement is laid out.
+        TWideStringList readLines;
+        readLines.SwapLines(fresh.SqlText);
+        if (laidOutLines.Count() == 0) laidOutLines.SwapLines(readLines);
         if (read != 0 || fresh.GetErrorCount() != 0 || fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
         if (!fresh.MySQLStartDelimiter.empty()) {
@@ -554,7 +612,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         // A layout that would change a token (a literal it read differently) is not used.
         if (!sameTokens(list, start, end, fresh.GetSourceTokenList())) return;
         carryWordKinds(list, start, end, fresh.GetSourceTokenList());
-        markFallbackKeywords(fresh.GetSourceTokenList(), laidOut, keywordSpans);
+        markFallbackKeywords(fresh.GetSourceTokenList(), split, laidOutLines, keywordSpans);
         setTesselTokens(rec, fresh.GetSourceTokenList());
     } catch (const std::exception&) {
         clearTesselTokens(rec);  // written as it stood
