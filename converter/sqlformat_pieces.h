@@ -23,9 +23,10 @@ inline constexpr std::size_t kOneThreadPieceUnits = kPieceUnits / 4;
 /// cannot all be read, an output check failed, compact mode or line numbers are on). With
 /// `workers`, that many threads make the runs of the next stretches ahead; the result is the
 /// same. With `fitWorkers`, fewer of them on a script of long statements, as many as
-/// PieceWorkersForStatements gives, each with a stretch as much longer. With `sink`, the text goes there (as WriteLines would write the lines) once the whole
-/// script is formatted, and the result's Lines stay empty. `format`: ofSql, ofhtml, ofhtml2 or
-/// ofrtf (empty for any other), whose text is framed as one run frames it.
+/// PieceWorkersForStatements gives, each with a stretch as much longer. With `sink`, the text
+/// goes there (as WriteLines would write the lines) once the whole script is formatted, and the
+/// result's Lines stay empty. `format`: ofSql, ofhtml, ofhtml2 or ofrtf (empty for any other),
+/// whose text is framed as one run frames it.
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
                                                    std::size_t pieceUnits, unsigned workers,
                                                    const TTextSink* sink = nullptr,

@@ -890,9 +890,9 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         if (result.empty() && OutputBuffer_.size() > result.capacity()) result.swap(OutputBuffer_);
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
-    // Neither the last statement's output nor the read-back facade, which holds the lines and
-    // tokens of the last statement the fallback formatter laid out, is needed any more: on a
-    // statement as long as the script each is as large as the output checked below.
+    // The last statement's output is not needed any more: on a statement as long as the script
+    // it is as large as the output checked below. Nor is the read-back facade, which let go of
+    // each statement's lines and tokens once it was written.
     WideString().swap(OutputBuffer_);
     fresh.reset();
     placePieceMarks(result, markOffsets);

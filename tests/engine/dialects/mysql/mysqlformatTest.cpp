@@ -310,31 +310,31 @@ TEST(MySQLFormat, KeywordsReadAsNamesByTheLexerTakeTheKeywordCase) {
 TEST(MySQLFormat, FallbackKeywordsKeepTheKeywordCaseUnderTheNameCase) {
     struct Case {
         const char* id;
+        const char* capitals;
         TCaseOption names;
         TCaseOption keywords;
         const char* expected;
     };
+    const char* oneLine =
+        "REPLACE INTO t SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END AS x, COUNT(*) FROM s;";
     // The words after a literal and a comment that run over several lines are found too.
-    const char* capitals[] = {
-        "REPLACE INTO t SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END AS x, COUNT(*) FROM s;",
+    const char* multiline =
         "REPLACE INTO t SELECT 'one\ntwo' AS y, /* three\nfour */ CASE WHEN a = 1 THEN 2 ELSE 3 "
-        "END AS x, COUNT(*) FROM s;",
-    };
+        "END AS x, COUNT(*) FROM s;";
     const Case cases[] = {
-        {"names-lower", coLowercase, coUppercase,
+        {"names-lower", oneLine, coLowercase, coUppercase,
          "REPLACE INTO t SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END AS x, COUNT(*) FROM s;"},
-        {"names-upper-keywords-lower", coUppercase, coLowercase,
+        {"names-upper-keywords-lower", oneLine, coUppercase, coLowercase,
          "replace into T select case when A = 1 then 2 else 3 end as X, count(*) from S;"},
-        {"multiline.names-lower", coLowercase, coUppercase,
+        {"multiline.names-lower", multiline, coLowercase, coUppercase,
          "REPLACE INTO t SELECT 'one two' AS y, /* three four */ CASE WHEN a = 1 THEN 2 ELSE 3 "
          "END AS x, COUNT(*) FROM s;"},
-        {"multiline.names-upper-keywords-lower", coUppercase, coLowercase,
+        {"multiline.names-upper-keywords-lower", multiline, coUppercase, coLowercase,
          "replace into T select 'one two' as Y, /* three four */ case when A = 1 then 2 else 3 "
          "end as X, count(*) from S;"},
     };
     for (const Case& c : cases)
-        for (const auto& [spelling, script] :
-             spellings(capitals[std::string_view(c.id).starts_with("multiline") ? 1 : 0])) {
+        for (const auto& [spelling, script] : spellings(c.capitals)) {
             SCOPED_TRACE(std::string(c.id) + "." + spelling);
             zant::testing::FmtOptScope scope;
             gFmtOpt->Setcase_identifier(c.names);
