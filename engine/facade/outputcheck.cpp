@@ -1,6 +1,7 @@
 // How an output token's text stands for an input token's (see outputcheck.h).
 #include "facade/outputcheck.h"
 
+#include <cstring>
 #include <vector>
 
 namespace zant::check {
@@ -60,6 +61,11 @@ bool sameMovedText(std::u16string_view in, std::u16string_view out) {
 
 bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTokenType outType,
                    std::u16string_view out) {
+    // Most tokens are written as they were read: every rule below holds for a text against
+    // itself but the kind of a comment.
+    if (in.size() == out.size() &&
+        (in.empty() || std::memcmp(in.data(), out.data(), in.size() * sizeof(WideChar)) == 0))
+        return !isCommentType(inType) || outType == inType;
     if (isCommentType(inType)) {
         if (inType == ttDoublehyphenComment && outType == ttSlashStarComment)
             return out.size() == in.size() + 6 && out.substr(0, 3) == u"/* " &&

@@ -1296,6 +1296,22 @@ struct CheckedInput {
     }
 };
 
+/// A text's lines lent to a reader for its read, given back however the read ends, instead of
+/// a copy; only TrimQuotedCharOfEachLine would make readsql change them.
+class LinesLent {
+public:
+    LinesLent(TWideStringList& owner, TWideStringList& reader) : owner_(owner), reader_(reader) {
+        reader_.SwapLines(owner_);
+    }
+    LinesLent(const LinesLent&) = delete;
+    LinesLent& operator=(const LinesLent&) = delete;
+    ~LinesLent() { reader_.SwapLines(owner_); }
+
+private:
+    TWideStringList& owner_;
+    TWideStringList& reader_;
+};
+
 using check::FirstLineLook;
 using check::isCommentType;
 using check::LineFacts;
@@ -1347,25 +1363,36 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
         const std::size_t at = check::movedCommentAt(t->AsText);
         return at == std::u16string_view::npos ? t->AsText.size() : at;
     };
+    // The tokens come in the order of their lines: the line of the one before is taken again.
+    int lineNo = 0;
+    std::u16string_view lineText;
     const auto rewriteOf = [&](const TSourceToken* t) {
         const std::u16string_view text = std::u16string_view(t->AsText).substr(0, wordLength(t));
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         // Only a token the check can place on one line of the script.
         if (laidOut || t->LineNo < 1 || t->LineNo > SqlText.Count() || t->ColumnNo < 1)
             return check::Rewrite::None;
-        const WideString& line = SqlText[t->LineNo - 1];
-        if (static_cast<std::size_t>(t->ColumnNo - 1) > line.size()) return check::Rewrite::None;
-        const std::u16string_view at = std::u16string_view(line).substr(t->ColumnNo - 1);
-        // Most tokens stand as the script has them: no line break to look for.
-        const auto lineBreak = [](WideChar c) { return c == u'\r' || c == u'\n'; };
-        if ((!text.empty() && at.starts_with(text)) ||
-            std::any_of(text.begin(), text.end(), lineBreak))
+        if (t->LineNo != lineNo) {
+            lineNo = t->LineNo;
+            lineText = SqlText[lineNo - 1];
+        }
+        if (static_cast<std::size_t>(t->ColumnNo - 1) > lineText.size())
             return check::Rewrite::None;
+        const std::u16string_view at = lineText.substr(t->ColumnNo - 1);
+        // Most tokens stand as the script has them: no line break to look for.
+        if (!text.empty() && text.size() <= at.size()) {
+            std::size_t k = 0;
+            while (k < text.size() && text[k] == at[k]) ++k;
+            if (k == text.size()) return check::Rewrite::None;
+        }
+        const auto lineBreak = [](WideChar c) { return c == u'\r' || c == u'\n'; };
+        if (std::any_of(text.begin(), text.end(), lineBreak)) return check::Rewrite::None;
         return check::rewriteOf(t->TokenType, text, at, rewriting);
     };
     bool rewrote = false;
-    for (int i = 0; i < SourceTokenList->Count(); ++i) {
-        const TSourceToken* t = SourceTokenList->GetItem(i);
+    const TSourceTokenList& tokens = *SourceTokenList;
+    for (int i = 0, count = tokens.Count(); i < count; ++i) {
+        const TSourceToken* t = tokens.GetItem(i);
         if (!compared(t)) continue;
         const check::Rewrite r = rewriteOf(t);
         if (r == check::Rewrite::Refused) {
@@ -1441,7 +1468,15 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // A text read from a delimiter a DELIMITER line above it set is read back from it too.
     reader.MySQLStartDelimiter = MySQLStartDelimiter;
     try {
-        reader.SetSqlText(FormattedSqlText);
+        // The output's own lines, given back once read: the comparison reads tokens only.
+        TCustomQuorinParser& r = reader;
+        std::optional<LinesLent> lent;
+        if (gFmtOpt->TrimQuotedCharOfEachLine) {
+            r.SetSqlText(FormattedSqlText);
+        } else {
+            r.SetSqlText(TWideStringList());
+            lent.emplace(FormattedSqlText, r.SqlText);
+        }
         if (compareKinds)
             reader.GetRawSqlStatements();
         else
@@ -1532,22 +1567,12 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         r.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
         r.Setcustomized_keywords(customized_keywords);
         r.Setcustomized_nonkeywords(customized_nonkeywords);
-        // The reader reads the output's own lines, lent for the read and given back however it
-        // ends, instead of a copy; only these options would make readsql change them.
-        struct LinesLent {
-            LinesLent(TWideStringList& o, TWideStringList& r) : owner(o), reader(r) {}
-            LinesLent(const LinesLent&) = delete;
-            LinesLent& operator=(const LinesLent&) = delete;
-            ~LinesLent() { reader.SwapLines(owner); }
-            TWideStringList& owner;
-            TWideStringList& reader;
-        };
+        // The reader reads the output's own lines, lent for the read.
         std::optional<LinesLent> lent;
         if (gFmtOpt->TrimQuotedCharOfEachLine) {
             r.SetSqlText(FormattedSqlText);
         } else {
             r.SetSqlText(TWideStringList());
-            r.SqlText.SwapLines(FormattedSqlText);
             lent.emplace(FormattedSqlText, r.SqlText);
         }
         r.ErrorCount_ = 0;
