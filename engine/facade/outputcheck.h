@@ -78,33 +78,27 @@ constexpr int32_t kCodeGo = 463;
 class LineFacts {
 public:
     // Taken for every token on both sides of the scan: made in its loop, without a call.
-    [[gnu::always_inline]] uint8_t take(TTokenType type, int32_t code, int32_t line, std::u16string_view text) {
+    [[gnu::always_inline]] uint8_t take(TTokenType type, int32_t code, int32_t line,
+                                        std::u16string_view text) {
+        const bool go = code == kCodeGo;
+        // Most tokens have no GO at or before them and stand within a line: no fact to find.
+        const uint8_t facts =
+            go || solidIsGo_ || afterSemicolon_ || first_ || afterReturn_ ? factsOf(go, line, text)
+                                                                          : 0;
         const bool slash = type == ttSlashStarComment || code == kTokenCodeSlashStarComment;
         const bool comment =
             slash || type == ttDoublehyphenComment || code == kTokenCodeDoubleHyphenComment;
         const bool blank = type == ttReturn || type == ttWhiteSpace;
-        const bool go = code == kCodeGo;
-        uint8_t facts = 0;
-        if (go && hasWord_ && wordLine_ == line) facts |= 1;
-        if (solidIsGo_) facts |= solidLine_ == line ? 2 : 4;
-        if (afterSemicolon_ && MySameText(text, u"with")) facts |= 8;
-        if ((first_ || afterReturn_) && text.size() > 3 && (text[0] == u's' || text[0] == u'S') &&
-            (text[1] == u'p' || text[1] == u'P') && text[2] == u'_')
-            facts |= 16;
         if (!blank && !comment) {
             hasWord_ = true;
             wordLine_ = line;
         }
-        const bool solidWasGo = solidIsGo_;
+        afterSemicolon_ = type == ttSemicolon && solidIsGo_;
         if (!NonSolidToken.contains(type)) {
             solidIsGo_ = go;
             solidLine_ = line;
         }
-        afterSemicolon_ = type == ttSemicolon && solidWasGo;
-        if (type == ttReturn)
-            afterReturn_ = true;
-        else if (type != ttWhiteSpace && !slash)
-            afterReturn_ = false;
+        afterReturn_ = type == ttReturn || (afterReturn_ && (type == ttWhiteSpace || slash));
         first_ = false;
         return facts;
     }
@@ -118,6 +112,17 @@ public:
     }
 
 private:
+    uint8_t factsOf(bool go, int32_t line, std::u16string_view text) const {
+        uint8_t facts = 0;
+        if (go && hasWord_ && wordLine_ == line) facts |= 1;
+        if (solidIsGo_) facts |= solidLine_ == line ? 2 : 4;
+        if (afterSemicolon_ && MySameText(text, u"with")) facts |= 8;
+        if ((first_ || afterReturn_) && text.size() > 3 && (text[0] == u's' || text[0] == u'S') &&
+            (text[1] == u'p' || text[1] == u'P') && text[2] == u'_')
+            facts |= 16;
+        return facts;
+    }
+
     bool first_ = true;
     bool afterReturn_ = false;
     bool afterSemicolon_ = false;

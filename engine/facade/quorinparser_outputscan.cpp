@@ -407,8 +407,10 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     TJoinSide before;
     bool gapIn = false;
     std::u16string_view gapInText;
+    const TSourceToken* next = list->GetItem(0);
     for (int i = 0; i < count; ++i) {
-        const TSourceToken* t = list->GetItem(i);
+        const TSourceToken* const t = next;
+        next = i + 1 < count ? list->GetItem(i + 1) : nullptr;
         const LexedToken lexed = LexedTokens_[static_cast<std::size_t>(i)];
         if (lexed.code == 0xFFFF || lexed.type == 0xFF) return false;
         const auto lexedType = static_cast<TTokenType>(lexed.type);
@@ -432,10 +434,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
 
         // The token's text in the script, from where it begins to where the next one does.
         std::size_t length = kToTheEnd;
-        if (i + 1 < count) {
-            const int32_t next = list->GetItem(i + 1)->Offset;
-            if (next <= t->Offset) return false;
-            length = static_cast<std::size_t>(next - t->Offset);
+        if (next != nullptr) {
+            if (next->Offset <= t->Offset) return false;
+            length = static_cast<std::size_t>(next->Offset - t->Offset);
         } else if (compared && (lexedType == ttSQString ||
                                 (dialect->openAtEndTakesBreak && mayBeOpen(t->AsText)))) {
             // A literal at the very end may be open, which the lexer reports.
