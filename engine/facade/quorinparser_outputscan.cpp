@@ -131,6 +131,24 @@ std::u16string_view trimmedLeft(std::u16string_view s) {
     return true;
 }
 
+/// sameFoldedAscii(script, output), and in `written` whether the output holds `text` unit for
+/// unit, found in the same pass.
+[[gnu::always_inline]] inline bool sameFoldedAsciiAndWritten(std::u16string_view script,
+                                                             std::u16string_view output,
+                                                             std::u16string_view text,
+                                                             bool& written) {
+    if (script.size() != output.size()) return false;
+    bool same = text.size() == output.size();
+    for (std::size_t k = 0; k < script.size(); ++k) {
+        const WideChar x = script[k];
+        const WideChar y = output[k];
+        if (x != y && ((x ^ y) != 0x20 || !isAsciiLetter(x))) return false;
+        same = same && y == text[k];
+    }
+    written = same;
+    return true;
+}
+
 /// The same units: the texts of a token are short, where a plain loop beats the library's
 /// ordering compare.
 bool sameUnits(std::u16string_view a, std::u16string_view b) {
@@ -478,7 +496,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             out.step();
         }
         const bool gapOut = gapUnits > 0;
-        const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
+        // Read only by the join after a lone comparison character.
+        const bool sameGap = before.loneComparison() && !breaks && gapOut &&
+                             gapUnits == gapInText.size() &&
                              std::u16string_view(gapStart.data(), gapUnits) == gapInText;
         if (gapOut && readsLines) outFacts.takeBlank(breaks);
         if (gapOut && db2) outEcho.takeBlank(breaks);
@@ -493,6 +513,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         TTokenType outType = lexedType;
         int32_t outCode = lexed.code;
         std::u16string_view piece;
+        // Whether the piece holds the token's text unit for unit, when found on the way.
+        bool writtenKnown = false;
+        bool pieceWritten = false;
         const std::u16string_view here = out.text();
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         if (lexedType == ttDoublehyphenComment) {
@@ -590,7 +613,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 (source.size() < 2 || source.back() != u'#'))
                 return false;
             if (here.size() >= source.size() &&
-                sameFoldedAscii(source, std::u16string_view(here.data(), source.size()))) {
+                sameFoldedAsciiAndWritten(source, std::u16string_view(here.data(), source.size()),
+                                          t->AsText, pieceWritten)) {
+                writtenKnown = true;
                 piece = std::u16string_view(here.data(), source.size());
                 out.skip(piece.size());
             } else {
@@ -634,7 +659,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
         const bool asWritten =
-            sameUnits(piece, t->AsText) &&
+            (writtenKnown ? pieceWritten : sameUnits(piece, t->AsText)) &&
             (!check::isCommentType(t->TokenType) || textType == t->TokenType);
         if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
             return false;
