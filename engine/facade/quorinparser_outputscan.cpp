@@ -6,6 +6,7 @@
 // of the lines the read back compares are taken from the scan. Whatever the scan cannot tell is
 // left to the read back (quorinparser_writer.cpp).
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,12 +139,16 @@ std::u16string_view trimmedLeft(std::u16string_view s) {
                                                              std::u16string_view text,
                                                              bool& written) {
     if (script.size() != output.size()) return false;
-    bool same = text.size() == output.size();
+    if (text.size() != output.size()) {
+        written = false;
+        return sameFoldedAscii(script, output);
+    }
+    bool same = true;
     for (std::size_t k = 0; k < script.size(); ++k) {
         const WideChar x = script[k];
         const WideChar y = output[k];
         if (x != y && ((x ^ y) != 0x20 || !isAsciiLetter(x))) return false;
-        same = same && y == text[k];
+        same &= y == text[k];
     }
     written = same;
     return true;
@@ -482,6 +487,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             // The blanks within the line at once, then the line break unit by unit.
             const std::u16string_view rest = out.text();
             std::size_t blanks = 0;
+            // An indent is read four spaces at a time.
+            for (uint64_t four = 0; blanks + 4 <= rest.size(); blanks += 4) {
+                std::memcpy(&four, rest.data() + blanks, sizeof four);
+                if (four != 0x0020002000200020u) break;
+            }
             while (blanks < rest.size() && isBlankUnit(rest[blanks])) ++blanks;
             if (blanks > 0) {
                 out.skip(blanks);

@@ -1366,7 +1366,7 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // The tokens come in the order of their lines: the line of the one before is taken again.
     int lineNo = 0;
     std::u16string_view lineText;
-    const auto rewriteOf = [&](const TSourceToken* t) {
+    const auto rewriteOf = [&](const TSourceToken* t) __attribute__((always_inline)) {
         const std::u16string_view text = std::u16string_view(t->AsText).substr(0, wordLength(t));
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         // Only a token the check can place on one line of the script.
