@@ -4,6 +4,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,16 +90,41 @@ static_assert(std::size(kSqlplusCommands) == 81);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
 
+/// Whether the word, upper-cased, equals one of `words` (upper-case ASCII) under
+/// MyCompareTextLocaleIndependant. A word of ASCII characters is compared in place: it equals a
+/// word only in its ASCII upper case. Any other is upper-cased and compared as it stands (a
+/// dotless i upper-cases to I).
+bool upperIsOneOf(std::u16string_view word, std::span<const std::u16string_view> words) {
+    constexpr std::size_t kRoom = 32;  // longer than any of the words
+    WideChar upper[kRoom];
+    const std::size_t n = word.size();
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i) {
+        const WideChar c = word[i];
+        ascii = c < 0x80;
+        if (ascii && i < kRoom)
+            upper[i] = c >= u'a' && c <= u'z' ? static_cast<WideChar>(c - (u'a' - u'A')) : c;
+    }
+    if (ascii) {
+        if (n > kRoom) return false;
+        const std::u16string_view u(upper, n);
+        for (std::u16string_view w : words)
+            if (w == u) return true;
+        return false;
+    }
+    const WideString wide = WideUpperCase(word);
+    for (std::u16string_view w : words)
+        if (MyCompareTextLocaleIndependant(wide, w) == 0) return true;
+    return false;
+}
+
 /// True when `word` after SET makes a SQL statement, not the SQL*Plus SET command:
 ///   SET TRANSACTION READ ONLY;   SET ROLE ALL;   SET CONSTRAINTS ALL DEFERRED;
 /// Such a statement runs to its ";" and may go on over several lines.
 bool isSqlWordAfterSet(const WideString& word) {
     static constexpr std::u16string_view kWords[] = {u"TRANSACTION", u"ROLE", u"CONSTRAINT",
                                                      u"CONSTRAINTS"};
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view w : kWords)
-        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
-    return false;
+    return upperIsOneOf(word, kWords);
 }
 
 /// The n-th solid token before the token in its list, comments not counted; nullptr when none.
@@ -118,12 +144,9 @@ bool startsLine(const TSourceToken* token) {
     return true;
 }
 
-/// Whether the word is one of the words.
+/// Whether the word is one of the words (upper case).
 bool isOneOfWords(const WideString& word, std::initializer_list<std::u16string_view> words) {
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view w : words)
-        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
-    return false;
+    return upperIsOneOf(word, std::span<const std::u16string_view>(words.begin(), words.size()));
 }
 
 /// A word that may begin a line of the script runner: a name or keyword beginning with a letter,
@@ -1034,11 +1057,7 @@ void TCustomQuorinParser::ParseStrToTokenList(TKxComponent* owner, const WideStr
 
 bool TCustomQuorinParser::isvalidsqlpluscmd(const WideString& word) const {
     if (!IsProcessSqlplusCmd) return false;
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view command : kSqlplusCommands) {
-        if (MyCompareTextLocaleIndependant(upper, command) == 0) return true;
-    }
-    return false;
+    return upperIsOneOf(word, kSqlplusCommands);
 }
 
 bool TCustomQuorinParser::readAsCommandAtLineStart(const TSourceToken* token) const {
