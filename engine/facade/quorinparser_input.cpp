@@ -843,21 +843,27 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 pendingInnerOrNot = nullptr;
             }
             if (code == kCodeInner || code == kCodeNot) pendingInnerOrNot = t;
-            TSourceToken* prev = getprevsolidtoken(t);
+            // The token before is looked for only by the few codes that read it.
             switch (code) {
                 case kCodeDirectLoad:
-                case kCodeAll:
+                case kCodeAll: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeFor) prev->TokenCode = 285;
                     break;
-                case kCodeC:
+                }
+                case kCodeC: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     t->TokenCode = kTokenCodeIdentifier;
                     if (prev != nullptr && prev->TokenCode == kCodeLanguage) t->TokenCode = kCodeC;
                     break;
+                }
                 case kCodeEnd:
-                case kCodeBegin:
+                case kCodeBegin: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == '.' && prev->LineNo == t->LineNo)
                         t->TokenCode = kTokenCodeIdentifier;
                     break;
+                }
                 case kCodeType: {
                     bool keep = false;
                     for (int n = 1; n <= 4 && !keep; ++n) {
@@ -871,16 +877,22 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     if (!keep) t->TokenCode = kTokenCodeIdentifier;
                     break;
                 }
-                case kCodeErrors:
+                case kCodeErrors: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeLog) prev->TokenCode = 580;
                     break;
-                case kCodeLog:
+                }
+                case kCodeLog: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeView) t->TokenCode = 581;
                     break;
+                }
                 case kCodeIs:
-                case kCodeAs:
+                case kCodeAs: {
+                    // The ten solid tokens before, each found from the one after it.
+                    TSourceToken* b = t;
                     for (int n = 1; n <= 10; ++n) {
-                        TSourceToken* b = solidBefore(t, n);
+                        b = solidBefore(b, 1);
                         if (b == nullptr) break;
                         if (MySameText(b->AsText, u"type")) {
                             b->TokenCode = kCodeType;
@@ -888,6 +900,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                         }
                     }
                     break;
+                }
                 default:
                     break;
             }
@@ -938,7 +951,8 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
                 // option may change them, so they are typed as the command is.
                 if (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier)
                     t->TokenType = ttsqlpluscmd;
-            } else if (atLineStart && WideLowerCase(t->AsText) == u"echo") {
+            } else if (atLineStart && t->AsText.size() == 4 &&
+                       WideLowerCase(t->AsText) == u"echo") {
                 t->TokenCode = kTokenCodeSqlplusCmd;
                 if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
                 t->InSqlplusCmd = true;
