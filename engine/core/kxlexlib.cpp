@@ -754,9 +754,9 @@ void TRWordTable::add(TRWord row) {
     own_->push_back(std::move(row));
 }
 
-const std::vector<TRWord>& TRWordTable::rows() const {
+const std::vector<TRWord>& TRWordTable::noRows() {
     static const std::vector<TRWord> none;
-    return rows_ ? *rows_ : none;
+    return none;
 }
 
 // ---- Customised words ----------------------------------------------------------------------
