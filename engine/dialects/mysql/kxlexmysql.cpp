@@ -147,7 +147,7 @@ void TKxLexerMySQL::literalLineBreak(std::u16string_view text, int code) {
 
 void TKxLexerMySQL::nameAction(std::u16string_view text) {
     const std::size_t d = delimiterText.size();
-    if (d > 0 && text.size() > d && MySameText(WideString(text.substr(text.size() - d)), delimiterText)) {
+    if (d > 0 && text.size() > d && MySameText(text.substr(text.size() - d), delimiterText)) {
         text = text.substr(0, text.size() - d);
         yyless(static_cast<int>(text.size()));
     }
