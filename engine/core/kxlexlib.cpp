@@ -187,8 +187,12 @@ void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line)
             }
             return;
         }
-        std::size_t n = 0;
-        while (n < piece.size() && piece[n] != kLF && piece[n] != kCR) ++n;
+        // Units above CR are none of the line ends: one comparison for nearly every unit.
+        const WideChar* const from = piece.data();
+        const WideChar* const end = from + piece.size();
+        const WideChar* at = from;
+        while (at != end && (*at > kCR || (*at != kLF && *at != kCR))) ++at;
+        const auto n = static_cast<std::size_t>(at - from);
         if (n == piece.size()) {
             line.append(piece);
             pos += 2 * static_cast<int64_t>(n);
