@@ -74,19 +74,31 @@ TSourceTokenList::~TSourceTokenList() {
 
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     Index_.reset();
-    if (Items_) (*Items_)[static_cast<std::size_t>(i)] = token;
+    if (Items_)
+        (*Items_)[static_cast<std::size_t>(i)] = token;
+    else if (Inline_ >= 0)
+        One_ = token;
+}
+
+std::vector<TSourceToken*>& TSourceTokenList::items() {
+    if (!Items_) {
+        Items_ = std::make_unique<std::vector<TSourceToken*>>();
+        if (Inline_ > 0) Items_->push_back(One_);
+        One_ = nullptr;
+        Inline_ = -1;
+    }
+    return *Items_;
 }
 
 namespace {
 
 /// Add when the list has no room left, no storage yet, or an index to keep up: apart, so the
 /// call for nearly every token (room left, no index) saves and restores no registers.
-[[gnu::noinline]] int addSlowly(std::unique_ptr<std::vector<TSourceToken*>>& items,
+[[gnu::noinline]] int addSlowly(std::vector<TSourceToken*>& items,
                                 std::unique_ptr<std::unordered_map<const TSourceToken*, int>>& index,
                                 TSourceToken* token) {
-    if (!items) items = std::make_unique<std::vector<TSourceToken*>>();
-    items->push_back(token);
-    const int at = static_cast<int>(items->size()) - 1;
+    items.push_back(token);
+    const int at = static_cast<int>(items.size()) - 1;
     if (index) index->emplace(token, at);  // keeps an earlier index of the same token
     return at;
 }
@@ -101,11 +113,17 @@ int TSourceTokenList::Add(TSourceToken* token) {
         items->push_back(token);
         return static_cast<int>(items->size()) - 1;
     }
-    return addSlowly(Items_, Index_, token);
+    // The first token of a list that does not own its tokens stays in the list itself.
+    if (!Items_ && Inline_ < 1 && !OwnsTokens) {
+        One_ = token;
+        Inline_ = 1;
+        return 0;
+    }
+    return addSlowly(items(), Index_, token);
 }
 
 void TSourceTokenList::ReserveExactly(int n) {
-    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    items();
     const std::size_t room = std::max(static_cast<std::size_t>(std::max(n, 0)), Items_->size());
     if (Items_->capacity() == room) return;
     std::vector<TSourceToken*> exact;
@@ -115,9 +133,9 @@ void TSourceTokenList::ReserveExactly(int n) {
 }
 
 void TSourceTokenList::Insert(int i, TSourceToken* token) {
-    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    std::vector<TSourceToken*>& list = items();
     Index_.reset();
-    Items_->insert(Items_->begin() + i, token);
+    list.insert(list.begin() + i, token);
 }
 
 void TSourceTokenList::Delete(int i) {
@@ -129,13 +147,23 @@ TSourceToken* TSourceTokenList::Extract(int i) {
     if (!inRange(i)) return nullptr;
     TSourceToken* t = at(i);
     Index_.reset();
+    if (!Items_) {
+        // The one token held in the list itself.
+        One_ = nullptr;
+        Inline_ = 0;
+        return t;
+    }
     Items_->erase(Items_->begin() + i);
     return t;
 }
 
 void TSourceTokenList::Clear() {
     Index_.reset();
-    if (!Items_) return;
+    if (!Items_) {
+        if (Inline_ > 0) Inline_ = 0;
+        One_ = nullptr;
+        return;
+    }
     if (!OwnsTokens) {
         Items_->clear();
         return;
@@ -144,7 +172,7 @@ void TSourceTokenList::Clear() {
 }
 
 int TSourceTokenList::IndexOf(const TSourceToken* token) const {
-    if (!Items_) return -1;
+    if (!hasStorage()) return -1;
     if (token != nullptr && token->Container == this && inRange(token->PosInList) &&
         at(token->PosInList) == token)
         return token->PosInList;
@@ -166,27 +194,27 @@ int TSourceTokenList::IndexOf(const TSourceToken* token) const {
 
 // ---- cursor ----
 
-bool TSourceTokenList::Eof() const { return Items_ && Curpos > Count() - 1; }
+bool TSourceTokenList::Eof() const { return hasStorage() && Curpos > Count() - 1; }
 
 TSourceToken* TSourceTokenList::CurrentToken() const {
-    if (!Items_ || Eof() || Curpos < 0) return nullptr;
+    if (!hasStorage() || Eof() || Curpos < 0) return nullptr;
     return at(Curpos);
 }
 
 void TSourceTokenList::Next() {
-    if (Items_) ++Curpos;
+    if (hasStorage()) ++Curpos;
 }
 
 void TSourceTokenList::ungettoken() {
-    if (Items_ && Curpos > 0) --Curpos;
+    if (hasStorage() && Curpos > 0) --Curpos;
 }
 
 void TSourceTokenList::Reset() {
-    if (Items_) Curpos = 0;
+    if (hasStorage()) Curpos = 0;
 }
 
 TSourceToken* TSourceTokenList::First() {
-    if (!Items_) return nullptr;
+    if (!hasStorage()) return nullptr;
     Curpos = 1;
     return Count() > 0 ? at(0) : nullptr;
 }
@@ -198,7 +226,7 @@ std::unique_ptr<TKxSourceTokenEnumerator> TSourceTokenList::GetEnumerator() cons
 // ---- navigation ----
 
 int TSourceTokenList::nextSolidIndex(int pos, int n, bool includeComments) const {
-    if (!Items_ || n == 0 || pos < 0) return -1;
+    if (!hasStorage() || n == 0 || pos < 0) return -1;
     const int count = Count();
     if (n > 0 && pos >= count - 1) return -1;
     if (n < 0 && pos > count) return -1;
@@ -338,7 +366,7 @@ int TSourceTokenList::SqlplusAfterToken(int pos) const {
 }
 
 int TSourceTokenList::IsCmtBefore(int pos) const {
-    if (!Items_ || pos <= 0 || pos > Count() - 1) return -1;
+    if (!hasStorage() || pos <= 0 || pos > Count() - 1) return -1;
     int farthest = -1;
     for (int i = pos - 1; i >= 0; --i) {
         const TSourceToken* t = at(i);
@@ -351,7 +379,7 @@ int TSourceTokenList::IsCmtBefore(int pos) const {
 }
 
 int TSourceTokenList::IsCmtBefore(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0) return 0;
+    if (!hasStorage() || token == nullptr || token->PosInList < 0) return 0;
     return IsCmtBefore(token->PosInList);
 }
 
@@ -367,7 +395,7 @@ int TSourceTokenList::IsCmtAfter(const TSourceToken* token) const {
 
 int TSourceTokenList::GetCmtBefore(int pos, WideString& text) const {
     text.clear();
-    if (!Items_ || pos <= 0 || pos > Count() - 1) return 0;
+    if (!hasStorage() || pos <= 0 || pos > Count() - 1) return 0;
     int runStart = pos;
     const TSourceToken* nearest = nullptr;
     for (int i = pos - 1; i >= 0; --i) {
@@ -489,7 +517,7 @@ int TSourceTokenList::commentBlockStart(int from) const {
 }
 
 int TSourceTokenList::AcceptableCommentBeforeThisToken(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0 || token->PosInList > Count())
+    if (!hasStorage() || token == nullptr || token->PosInList < 0 || token->PosInList > Count())
         return -1;
     return commentBlockStart(token->PosInList);
 }
@@ -534,7 +562,7 @@ std::string TSourceTokenList::GetAcceptableCommentBeforeThisToken(const TSourceT
 }
 
 int TSourceTokenList::AcceptableCommentAfterThisToken(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0) return -1;
+    if (!hasStorage() || token == nullptr || token->PosInList < 0) return -1;
     // After the script's last solid token every trailing comment belongs to it.
     const bool ownsTrailing = lastSolidIndex(false) == token->PosInList;
     int last = -1;
@@ -559,7 +587,7 @@ int TSourceTokenList::AcceptableCommentAfterThisToken(const TSourceToken* token)
 
 int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet options,
                                      WideString& text) {
-    if (!Items_ || from < 0 || to >= Count() || from > to) return 0;
+    if (!hasStorage() || from < 0 || to >= Count() || from > to) return 0;
     const TKxFmtOpt& opt = *gFmtOpt;
     const WideString crlf(kxCRLF);
 
