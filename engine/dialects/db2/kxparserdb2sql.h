@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/kxlrdriver.h"
@@ -79,6 +80,10 @@ private:
     /// The words that may be keywords which this parse's actions took as names (set by
     /// readAsName, read by markContextKeywords; cleared by yyparse).
     std::unordered_set<const TSourceToken*> readAsNames_;
+    /// The list of values each parenthesis over a list was made from (set by parenthesis,
+    /// taken by insertRows, cleared by yyparse): a VALUES row takes the list for its values,
+    /// and the parenthesis and its comma tree go.
+    std::unordered_map<const TKx_Node*, TKx_List*> parenthesizedLists_;
 
 public:
 

@@ -1,6 +1,9 @@
 // Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE
 // with their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
+#include <unordered_set>
+
+#include "core/kxobjectlist.h"
 #include "dialects/db2/db2tablenodes.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "nodes/kxexpression.h"
@@ -10,6 +13,7 @@
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "statements/sqlstatement.h"
 
 namespace zant::db2 {
 
@@ -29,10 +33,13 @@ TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, 
 }
 
 // VALUES 1, (2, 3), (4): each row becomes a row node of result targets; a row written without
-// parentheses keeps none.
+// parentheses keeps none. The parenthesis a row was read as, its comma tree and the list of
+// values it was made from are of no use once the row node holds the values, and go: on many
+// rows they outweighed the row nodes themselves.
 TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     auto* r = yaccmakenode<TKxinsert_rest>();
     TKx_List* list = nullptr;
+    std::unordered_set<const TKxComponent*> spent;
     for (TKxVisitedAbs* entry : rows->Items) {
         TKx_Node* value = asNode(entry);
         auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
@@ -56,6 +63,11 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
                 if (!isComma) break;
                 rest = link->rexpr;
             }
+            // The comma tree belongs to the parenthesis; the values were made apart and stay.
+            if (auto found = parenthesizedLists_.find(e); found != parenthesizedLists_.end()) {
+                spent.insert(e);
+                spent.insert(found->second);
+            }
         } else {
             items = yaccmakeList1(resTarget(value, nullptr), false);
         }
@@ -64,6 +76,15 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     }
     r->MultiValueList = list;
     r->GetRawTokens()->Add(values);
+    if (!spent.empty()) {
+        rows->Clear();
+        TKxObjectList* made = ownerStmt != nullptr ? ownerStmt->getyaccobj() : getparsetreeobjs();
+        if (made->OwnsObjects)
+            for (TKxComponent* gone : made->ExtractRecent(spent)) {
+                parenthesizedLists_.erase(static_cast<const TKx_Node*>(gone));
+                delete gone;
+            }
+    }
     return r;
 }
 
