@@ -81,8 +81,8 @@ private:
     /// readAsName, read by markContextKeywords; cleared by yyparse).
     std::unordered_set<const TSourceToken*> readAsNames_;
     /// The list of values each parenthesis over a list was made from (set by parenthesis,
-    /// taken by insertRows, cleared by yyparse): a VALUES row takes the list for its values,
-    /// and the parenthesis and its comma tree go.
+    /// read and emptied by insertRows, cleared by yyparse): once a VALUES row holds its values,
+    /// the parenthesis it was read as, its comma tree and that list go.
     std::unordered_map<const TKx_Node*, TKx_List*> parenthesizedLists_;
 
 public:

@@ -1,6 +1,7 @@
 // Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE
 // with their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/kxobjectlist.h"
@@ -40,7 +41,9 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     auto* r = yaccmakenode<TKxinsert_rest>();
     TKx_List* list = nullptr;
     std::unordered_set<const TKxComponent*> spent;
+    TKx_List* lastRowList = nullptr;
     for (TKxVisitedAbs* entry : rows->Items) {
+        lastRowList = nullptr;
         TKx_Node* value = asNode(entry);
         auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
         row->SeparatorToken = value->SeparatorToken;
@@ -67,6 +70,7 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
             if (auto found = parenthesizedLists_.find(e); found != parenthesizedLists_.end()) {
                 spent.insert(e);
                 spent.insert(found->second);
+                lastRowList = found->second;
             }
         } else {
             items = yaccmakeList1(resTarget(value, nullptr), false);
@@ -76,15 +80,17 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     }
     r->MultiValueList = list;
     r->GetRawTokens()->Add(values);
+    // The last row's list stays: a parse taken back to before the last token it read would
+    // read the list again (the parenthesis was made after that token).
+    spent.erase(lastRowList);
     if (!spent.empty()) {
         rows->Clear();
         TKxObjectList* made = ownerStmt != nullptr ? ownerStmt->getyaccobj() : getparsetreeobjs();
         if (made->OwnsObjects)
-            for (TKxComponent* gone : made->ExtractRecent(spent)) {
-                parenthesizedLists_.erase(static_cast<const TKx_Node*>(gone));
-                delete gone;
-            }
+            for (TKxComponent* gone : made->ExtractRecent(spent)) delete gone;
     }
+    // The parentheses recorded so far are behind this list: no later list has them as rows.
+    std::unordered_map<const TKx_Node*, TKx_List*>().swap(parenthesizedLists_);
     return r;
 }
 
