@@ -93,12 +93,25 @@ std::vector<TSourceToken*>& TSourceTokenList::items() {
 namespace {
 
 /// Add when the list has no room left, no storage yet, or an index to keep up: apart, so the
-/// call for nearly every token (room left, no index) saves and restores no registers.
-[[gnu::noinline]] int addSlowly(std::vector<TSourceToken*>& items,
+/// call for nearly every token (room left, no index) saves and restores no registers. The first
+/// token of a list that does not own its tokens stays in the list itself (one, held = 1); a
+/// second one moves it into the vector.
+[[gnu::noinline]] int addSlowly(std::unique_ptr<std::vector<TSourceToken*>>& items,
                                 std::unique_ptr<std::unordered_map<const TSourceToken*, int>>& index,
-                                TSourceToken* token) {
-    items.push_back(token);
-    const int at = static_cast<int>(items.size()) - 1;
+                                TSourceToken*& one, int8_t& held, bool owns, TSourceToken* token) {
+    if (!items) {
+        if (held < 1 && !owns) {
+            one = token;
+            held = 1;
+            return 0;
+        }
+        items = std::make_unique<std::vector<TSourceToken*>>();
+        if (held > 0) items->push_back(one);
+        one = nullptr;
+        held = -1;
+    }
+    items->push_back(token);
+    const int at = static_cast<int>(items->size()) - 1;
     if (index) index->emplace(token, at);  // keeps an earlier index of the same token
     return at;
 }
@@ -113,13 +126,7 @@ int TSourceTokenList::Add(TSourceToken* token) {
         items->push_back(token);
         return static_cast<int>(items->size()) - 1;
     }
-    // The first token of a list that does not own its tokens stays in the list itself.
-    if (!Items_ && Inline_ < 1 && !OwnsTokens) {
-        One_ = token;
-        Inline_ = 1;
-        return 0;
-    }
-    return addSlowly(items(), Index_, token);
+    return addSlowly(Items_, Index_, One_, Inline_, OwnsTokens, token);
 }
 
 void TSourceTokenList::ReserveExactly(int n) {
@@ -232,8 +239,9 @@ int TSourceTokenList::nextSolidIndex(int pos, int n, bool includeComments) const
     if (n < 0 && pos > count) return -1;
     const int step = n > 0 ? 1 : -1;
     int wanted = n > 0 ? n : -n;
+    TSourceToken* const* tokens = Items_ ? Items_->data() : &One_;
     for (int i = pos + step; i >= 0 && i < count; i += step) {
-        const TSourceToken* t = at(i);
+        const TSourceToken* t = tokens[i];
         if (isBlankOrReturn(t) || (!includeComments && isComment(t))) continue;
         if (--wanted == 0) return i;
     }
