@@ -436,7 +436,21 @@ int& NestedSqlDepth() {
     return depth;
 }
 
-bool MySameText(std::u16string_view a, std::u16string_view b) { return MyCompareText(a, b) == 0; }
+bool MySameText(std::u16string_view a, std::u16string_view b) {
+    // Nearly always ASCII on both sides: compared here while it is. Up to a unit of 128 or more
+    // every unit is a whole character, so the rest is compared from there as the whole would be.
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        WideChar ca = a[i];
+        WideChar cb = b[i];
+        if ((ca | cb) >= 0x80) return MyCompareText(a.substr(i), b.substr(i)) == 0;
+        if (ca == cb) continue;
+        if (ca >= u'A' && ca <= u'Z') ca += u'a' - u'A';
+        if (cb >= u'A' && cb <= u'Z') cb += u'a' - u'A';
+        if (ca != cb) return false;
+    }
+    return a.size() == b.size();
+}
 
 bool comparewithouttoken(std::u16string_view a, std::u16string_view b, bool invariant) {
     const WideString x = removeBlanksAndBreaks(a);

@@ -187,8 +187,12 @@ void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line)
             }
             return;
         }
-        std::size_t n = 0;
-        while (n < piece.size() && piece[n] != kLF && piece[n] != kCR) ++n;
+        // Units above CR are none of the line ends: one comparison for nearly every unit.
+        const WideChar* const from = piece.data();
+        const WideChar* const end = from + piece.size();
+        const WideChar* at = from;
+        while (at != end && (*at > kCR || (*at != kLF && *at != kCR))) ++at;
+        const auto n = static_cast<std::size_t>(at - from);
         if (n == piece.size()) {
             line.append(piece);
             pos += 2 * static_cast<int64_t>(n);
@@ -754,9 +758,9 @@ void TRWordTable::add(TRWord row) {
     own_->push_back(std::move(row));
 }
 
-const std::vector<TRWord>& TRWordTable::rows() const {
+const std::vector<TRWord>& TRWordTable::noRows() {
     static const std::vector<TRWord> none;
-    return rows_ ? *rows_ : none;
+    return none;
 }
 
 // ---- Customised words ----------------------------------------------------------------------

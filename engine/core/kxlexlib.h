@@ -57,11 +57,13 @@ public:
     /// Appends one row (no sorting, no duplicate check).
     void add(TRWord row);
 
-    const std::vector<TRWord>& rows() const;
+    const std::vector<TRWord>& rows() const { return rows_ ? *rows_ : noRows(); }
     std::size_t size() const { return rows().size(); }
     const TRWord& operator[](std::size_t i) const { return rows()[i]; }
 
 private:
+    /// The rows of a table that was never given any.
+    static const std::vector<TRWord>& noRows();
     std::shared_ptr<const std::vector<TRWord>> rows_;
     std::shared_ptr<std::vector<TRWord>> own_;  ///< rows_ once a row was added
 };

@@ -74,17 +74,42 @@ TSourceTokenList::~TSourceTokenList() {
 
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     Index_.reset();
-    if (Items_) (*Items_)[static_cast<std::size_t>(i)] = token;
+    if (Items_)
+        (*Items_)[static_cast<std::size_t>(i)] = token;
+    else if (Inline_ >= 0)
+        One_ = token;
+}
+
+std::vector<TSourceToken*>& TSourceTokenList::items() {
+    if (!Items_) {
+        Items_ = std::make_unique<std::vector<TSourceToken*>>();
+        if (Inline_ > 0) Items_->push_back(One_);
+        One_ = nullptr;
+        Inline_ = -1;
+    }
+    return *Items_;
 }
 
 namespace {
 
 /// Add when the list has no room left, no storage yet, or an index to keep up: apart, so the
-/// call for nearly every token (room left, no index) saves and restores no registers.
+/// call for nearly every token (room left, no index) saves and restores no registers. The first
+/// token of a list that does not own its tokens stays in the list itself (one, held = 1); a
+/// second one moves it into the vector.
 [[gnu::noinline]] int addSlowly(std::unique_ptr<std::vector<TSourceToken*>>& items,
                                 std::unique_ptr<std::unordered_map<const TSourceToken*, int>>& index,
-                                TSourceToken* token) {
-    if (!items) items = std::make_unique<std::vector<TSourceToken*>>();
+                                TSourceToken*& one, int8_t& held, bool owns, TSourceToken* token) {
+    if (!items) {
+        if (held < 1 && !owns) {
+            one = token;
+            held = 1;
+            return 0;
+        }
+        items = std::make_unique<std::vector<TSourceToken*>>();
+        if (held > 0) items->push_back(one);
+        one = nullptr;
+        held = -1;
+    }
     items->push_back(token);
     const int at = static_cast<int>(items->size()) - 1;
     if (index) index->emplace(token, at);  // keeps an earlier index of the same token
@@ -101,11 +126,11 @@ int TSourceTokenList::Add(TSourceToken* token) {
         items->push_back(token);
         return static_cast<int>(items->size()) - 1;
     }
-    return addSlowly(Items_, Index_, token);
+    return addSlowly(Items_, Index_, One_, Inline_, OwnsTokens, token);
 }
 
 void TSourceTokenList::ReserveExactly(int n) {
-    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    items();
     const std::size_t room = std::max(static_cast<std::size_t>(std::max(n, 0)), Items_->size());
     if (Items_->capacity() == room) return;
     std::vector<TSourceToken*> exact;
@@ -115,9 +140,9 @@ void TSourceTokenList::ReserveExactly(int n) {
 }
 
 void TSourceTokenList::Insert(int i, TSourceToken* token) {
-    if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    std::vector<TSourceToken*>& list = items();
     Index_.reset();
-    Items_->insert(Items_->begin() + i, token);
+    list.insert(list.begin() + i, token);
 }
 
 void TSourceTokenList::Delete(int i) {
@@ -129,13 +154,23 @@ TSourceToken* TSourceTokenList::Extract(int i) {
     if (!inRange(i)) return nullptr;
     TSourceToken* t = at(i);
     Index_.reset();
+    if (!Items_) {
+        // The one token held in the list itself.
+        One_ = nullptr;
+        Inline_ = 0;
+        return t;
+    }
     Items_->erase(Items_->begin() + i);
     return t;
 }
 
 void TSourceTokenList::Clear() {
     Index_.reset();
-    if (!Items_) return;
+    if (!Items_) {
+        if (Inline_ > 0) Inline_ = 0;
+        One_ = nullptr;
+        return;
+    }
     if (!OwnsTokens) {
         Items_->clear();
         return;
@@ -144,7 +179,7 @@ void TSourceTokenList::Clear() {
 }
 
 int TSourceTokenList::IndexOf(const TSourceToken* token) const {
-    if (!Items_) return -1;
+    if (!hasStorage()) return -1;
     if (token != nullptr && token->Container == this && inRange(token->PosInList) &&
         at(token->PosInList) == token)
         return token->PosInList;
@@ -166,27 +201,27 @@ int TSourceTokenList::IndexOf(const TSourceToken* token) const {
 
 // ---- cursor ----
 
-bool TSourceTokenList::Eof() const { return Items_ && Curpos > Count() - 1; }
+bool TSourceTokenList::Eof() const { return hasStorage() && Curpos > Count() - 1; }
 
 TSourceToken* TSourceTokenList::CurrentToken() const {
-    if (!Items_ || Eof() || Curpos < 0) return nullptr;
+    if (!hasStorage() || Eof() || Curpos < 0) return nullptr;
     return at(Curpos);
 }
 
 void TSourceTokenList::Next() {
-    if (Items_) ++Curpos;
+    if (hasStorage()) ++Curpos;
 }
 
 void TSourceTokenList::ungettoken() {
-    if (Items_ && Curpos > 0) --Curpos;
+    if (hasStorage() && Curpos > 0) --Curpos;
 }
 
 void TSourceTokenList::Reset() {
-    if (Items_) Curpos = 0;
+    if (hasStorage()) Curpos = 0;
 }
 
 TSourceToken* TSourceTokenList::First() {
-    if (!Items_) return nullptr;
+    if (!hasStorage()) return nullptr;
     Curpos = 1;
     return Count() > 0 ? at(0) : nullptr;
 }
@@ -198,14 +233,15 @@ std::unique_ptr<TKxSourceTokenEnumerator> TSourceTokenList::GetEnumerator() cons
 // ---- navigation ----
 
 int TSourceTokenList::nextSolidIndex(int pos, int n, bool includeComments) const {
-    if (!Items_ || n == 0 || pos < 0) return -1;
+    if (!hasStorage() || n == 0 || pos < 0) return -1;
     const int count = Count();
     if (n > 0 && pos >= count - 1) return -1;
     if (n < 0 && pos > count) return -1;
     const int step = n > 0 ? 1 : -1;
     int wanted = n > 0 ? n : -n;
+    TSourceToken* const* tokens = Items_ ? Items_->data() : &One_;
     for (int i = pos + step; i >= 0 && i < count; i += step) {
-        const TSourceToken* t = at(i);
+        const TSourceToken* t = tokens[i];
         if (isBlankOrReturn(t) || (!includeComments && isComment(t))) continue;
         if (--wanted == 0) return i;
     }
@@ -338,7 +374,7 @@ int TSourceTokenList::SqlplusAfterToken(int pos) const {
 }
 
 int TSourceTokenList::IsCmtBefore(int pos) const {
-    if (!Items_ || pos <= 0 || pos > Count() - 1) return -1;
+    if (!hasStorage() || pos <= 0 || pos > Count() - 1) return -1;
     int farthest = -1;
     for (int i = pos - 1; i >= 0; --i) {
         const TSourceToken* t = at(i);
@@ -351,7 +387,7 @@ int TSourceTokenList::IsCmtBefore(int pos) const {
 }
 
 int TSourceTokenList::IsCmtBefore(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0) return 0;
+    if (!hasStorage() || token == nullptr || token->PosInList < 0) return 0;
     return IsCmtBefore(token->PosInList);
 }
 
@@ -367,7 +403,7 @@ int TSourceTokenList::IsCmtAfter(const TSourceToken* token) const {
 
 int TSourceTokenList::GetCmtBefore(int pos, WideString& text) const {
     text.clear();
-    if (!Items_ || pos <= 0 || pos > Count() - 1) return 0;
+    if (!hasStorage() || pos <= 0 || pos > Count() - 1) return 0;
     int runStart = pos;
     const TSourceToken* nearest = nullptr;
     for (int i = pos - 1; i >= 0; --i) {
@@ -489,7 +525,7 @@ int TSourceTokenList::commentBlockStart(int from) const {
 }
 
 int TSourceTokenList::AcceptableCommentBeforeThisToken(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0 || token->PosInList > Count())
+    if (!hasStorage() || token == nullptr || token->PosInList < 0 || token->PosInList > Count())
         return -1;
     return commentBlockStart(token->PosInList);
 }
@@ -534,7 +570,7 @@ std::string TSourceTokenList::GetAcceptableCommentBeforeThisToken(const TSourceT
 }
 
 int TSourceTokenList::AcceptableCommentAfterThisToken(const TSourceToken* token) const {
-    if (!Items_ || token == nullptr || token->PosInList < 0) return -1;
+    if (!hasStorage() || token == nullptr || token->PosInList < 0) return -1;
     // After the script's last solid token every trailing comment belongs to it.
     const bool ownsTrailing = lastSolidIndex(false) == token->PosInList;
     int last = -1;
@@ -559,7 +595,7 @@ int TSourceTokenList::AcceptableCommentAfterThisToken(const TSourceToken* token)
 
 int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet options,
                                      WideString& text) {
-    if (!Items_ || from < 0 || to >= Count() || from > to) return 0;
+    if (!hasStorage() || from < 0 || to >= Count() || from > to) return 0;
     const TKxFmtOpt& opt = *gFmtOpt;
     const WideString crlf(kxCRLF);
 

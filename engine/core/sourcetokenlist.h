@@ -44,14 +44,25 @@ public:
     const char* ClassName() const override { return "TSourceTokenList"; }
 
     const bool OwnsTokens;
+
+private:
+    /// A list that does not own its tokens holds its first token in One_ until a second one
+    /// comes: most lists a node or a token keeps hold one token, and a vector of its own cost
+    /// more than the list. Inline_ is -1 before the list has storage, else how many tokens One_
+    /// holds (0 or 1) while Items_ is not made. Here, in the room after OwnsTokens.
+    int8_t Inline_ = -1;
+
+public:
     /// The cursor; -1 at creation.
     int32_t Curpos = -1;
 
     // List upkeep.
     /// Number of tokens; 0 without storage.
-    int Count() const { return Items_ ? static_cast<int>(Items_->size()) : 0; }
+    int Count() const {
+        return Items_ ? static_cast<int>(Items_->size()) : (Inline_ > 0 ? Inline_ : 0);
+    }
     /// The token at i; nullptr without storage. A bad index is the caller's error.
-    TSourceToken* GetItem(int i) const { return Items_ ? at(i) : nullptr; }
+    TSourceToken* GetItem(int i) const { return hasStorage() ? at(i) : nullptr; }
     /// Replaces the token at i without freeing the old one; nothing without storage.
     void SetItem(int i, TSourceToken* token);
     /// Appends (making the storage); the new index.
@@ -175,9 +186,15 @@ private:
     /// Token to its first index, for IndexOf on long lists ("add the token unless it is there"
     /// would otherwise be quadratic); dropped by every change other than Add.
     mutable std::unique_ptr<std::unordered_map<const TSourceToken*, int>> Index_;
+    TSourceToken* One_ = nullptr;
 
+    bool hasStorage() const { return Items_ != nullptr || Inline_ >= 0; }
+    /// The vector, made from the token held in One_ (or empty) when not made yet.
+    std::vector<TSourceToken*>& items();
     bool inRange(int pos) const { return pos >= 0 && pos < Count(); }
-    TSourceToken* at(int pos) const { return (*Items_)[static_cast<std::size_t>(pos)]; }
+    TSourceToken* at(int pos) const {
+        return Items_ ? (*Items_)[static_cast<std::size_t>(pos)] : One_;
+    }
     int lastSolidIndex(bool includeComments) const;
     int nextSolidIndex(int pos, int n, bool includeComments) const;
     int commentBlockStart(int from) const;

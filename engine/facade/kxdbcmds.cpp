@@ -183,27 +183,27 @@ void TKxSqlCmds::InitMdxCmds() { initFrom(MdxCmds, MdxCmdCount, kxdbcmds_data::M
 
 TSqlStatementType TKxSqlCmds::FindMssqlCmd(TSourceToken* token) {
     if (MssqlCmdCount == 0) InitMssqlCmds();
-    return FindDBCmd(token, MssqlCmds, MssqlCmdCount);
+    return findOwn(token, 0, MssqlCmds, MssqlCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindAccessCmd(TSourceToken* token) {
     if (AccessCmdCount == 0) InitAccessCmds();
-    return FindDBCmd(token, AccessCmds, AccessCmdCount);
+    return findOwn(token, 4, AccessCmds, AccessCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindOracleCmd(TSourceToken* token) {
     if (OracleCmdCount == 0) InitOracleCmds();
-    return FindDBCmd(token, OracleCmds, OracleCmdCount);
+    return findOwn(token, 1, OracleCmds, OracleCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindMySQLCmd(TSourceToken* token) {
     if (MySQLCmdCount == 0) InitMySQLCmds();
-    return FindDBCmd(token, MySQLCmds, MySQLCmdCount);
+    return findOwn(token, 3, MySQLCmds, MySQLCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindDB2Cmd(TSourceToken* token) {
     if (DB2CmdCount == 0) InitDB2Cmds();
-    return FindDBCmd(token, DB2Cmds, DB2CmdCount);
+    return findOwn(token, 2, DB2Cmds, DB2CmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindMdxCmd(TSourceToken* token) {
     if (MdxCmdCount == 0) InitMdxCmds();
-    return FindDBCmd(token, MdxCmds, MdxCmdCount);
+    return findOwn(token, 5, MdxCmds, MdxCmdCount);
 }
 
 TSourceToken* TKxSqlCmds::NextSolidToken(TSourceToken* token) {
@@ -219,11 +219,21 @@ TSourceToken* TKxSqlCmds::NextSolidToken(TSourceToken* token) {
 TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArray& table,
                                         int32_t count) {
     if (token == nullptr || token->TokenCode == kTokenCodeIdentifier) return sstInvalid;
+    return findIn(token, table, count, runIndexOf(table));
+}
+
+TSqlStatementType TKxSqlCmds::findOwn(TSourceToken* token, int slot, const TKxSqlCmdArray& table,
+                                      int32_t count) {
+    if (token == nullptr || token->TokenCode == kTokenCodeIdentifier) return sstInvalid;
+    return findIn(token, table, count, freshIndex(ownIndex_[slot], table));
+}
+
+TSqlStatementType TKxSqlCmds::findIn(TSourceToken* token, const TKxSqlCmdArray& table,
+                                     int32_t count, const RunIndex& index) {
     int depth = 0;
     TSqlStatementType result = sstInvalid;
     const int32_t rows = std::min<int32_t>(count, static_cast<int32_t>(table.size()));
     // Rows before the run of the token's code are passed over anyway: start at the run.
-    const RunIndex& index = runIndexOf(table);
     const int32_t code = token->TokenCode;
     int32_t run = -1;
     if (code >= 0 && static_cast<std::size_t>(code) < index.first.size()) {
@@ -262,7 +272,7 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
             // "*" is a wildcard only while no earlier row of the run matched this deep.
             const bool matches = (word == kAnyToken && depth < k + 1) ||
                                  (!differInFirstLetter(current->AsText, word) &&
-                                  MyCompareTextLocaleIndependant(current->AsText, word) == 0);
+                                  MySameText(current->AsText, word));
             if (!matches) {
                 if (depth > k) return result;
                 break;
@@ -280,7 +290,12 @@ const TKxSqlCmds::RunIndex& TKxSqlCmds::runIndexOf(const TKxSqlCmdArray& table) 
     const auto slot = std::find(std::begin(own), std::end(own), &table);
     RunIndex& index =
         slot != std::end(own) ? ownIndex_[slot - std::begin(own)] : runIndex_[&table];
-    if (index.rows == table.data() && index.size == table.size()) return index;
+    return freshIndex(index, table);
+}
+
+const TKxSqlCmds::RunIndex& TKxSqlCmds::freshIndex(RunIndex& index, const TKxSqlCmdArray& table) {
+    if (index.rows == table.data() && index.size == table.size()) [[likely]]
+        return index;
     index.rows = table.data();
     index.size = table.size();
     int32_t highest = -1;

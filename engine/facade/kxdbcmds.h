@@ -217,6 +217,15 @@ private:
         std::vector<int32_t> first;
     };
     const RunIndex& runIndexOf(const TKxSqlCmdArray& table);
+    /// `index`, made again first when the table's storage or length changed.
+    static const RunIndex& freshIndex(RunIndex& index, const TKxSqlCmdArray& table);
+    /// FindDBCmd over one of the six tables, whose index is ownIndex_[slot] (the order of
+    /// runIndexOf).
+    TSqlStatementType findOwn(TSourceToken* token, int slot, const TKxSqlCmdArray& table,
+                              int32_t count);
+    /// FindDBCmd after its first check, with the table's index.
+    TSqlStatementType findIn(TSourceToken* token, const TKxSqlCmdArray& table, int32_t count,
+                             const RunIndex& index);
     /// The indexes of the six tables, found without a search; others' in runIndex_.
     RunIndex ownIndex_[6];
     std::map<const TKxSqlCmdArray*, RunIndex> runIndex_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,16 +90,41 @@ static_assert(std::size(kSqlplusCommands) == 81);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
 
+/// Whether the word, upper-cased, equals one of `words` (upper-case ASCII) under
+/// MyCompareTextLocaleIndependant. A word of ASCII characters is compared in place: it equals a
+/// word only in its ASCII upper case. Any other is upper-cased and compared as it stands (a
+/// dotless i upper-cases to I).
+bool upperIsOneOf(std::u16string_view word, std::span<const std::u16string_view> words) {
+    constexpr std::size_t kRoom = 32;  // longer than any of the words
+    WideChar upper[kRoom];
+    const std::size_t n = word.size();
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i) {
+        const WideChar c = word[i];
+        ascii = c < 0x80;
+        if (ascii && i < kRoom)
+            upper[i] = c >= u'a' && c <= u'z' ? static_cast<WideChar>(c - (u'a' - u'A')) : c;
+    }
+    if (ascii) {
+        if (n > kRoom) return false;
+        const std::u16string_view u(upper, n);
+        for (std::u16string_view w : words)
+            if (w == u) return true;
+        return false;
+    }
+    const WideString wide = WideUpperCase(word);
+    for (std::u16string_view w : words)
+        if (MyCompareTextLocaleIndependant(wide, w) == 0) return true;
+    return false;
+}
+
 /// True when `word` after SET makes a SQL statement, not the SQL*Plus SET command:
 ///   SET TRANSACTION READ ONLY;   SET ROLE ALL;   SET CONSTRAINTS ALL DEFERRED;
 /// Such a statement runs to its ";" and may go on over several lines.
 bool isSqlWordAfterSet(const WideString& word) {
     static constexpr std::u16string_view kWords[] = {u"TRANSACTION", u"ROLE", u"CONSTRAINT",
                                                      u"CONSTRAINTS"};
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view w : kWords)
-        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
-    return false;
+    return upperIsOneOf(word, kWords);
 }
 
 /// The n-th solid token before the token in its list, comments not counted; nullptr when none.
@@ -118,12 +144,9 @@ bool startsLine(const TSourceToken* token) {
     return true;
 }
 
-/// Whether the word is one of the words.
+/// Whether the word is one of the words (upper case).
 bool isOneOfWords(const WideString& word, std::initializer_list<std::u16string_view> words) {
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view w : words)
-        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
-    return false;
+    return upperIsOneOf(word, std::span<const std::u16string_view>(words.begin(), words.size()));
 }
 
 /// A word that may begin a line of the script runner: a name or keyword beginning with a letter,
@@ -820,21 +843,27 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 pendingInnerOrNot = nullptr;
             }
             if (code == kCodeInner || code == kCodeNot) pendingInnerOrNot = t;
-            TSourceToken* prev = getprevsolidtoken(t);
+            // The token before is looked for only by the few codes that read it.
             switch (code) {
                 case kCodeDirectLoad:
-                case kCodeAll:
+                case kCodeAll: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeFor) prev->TokenCode = 285;
                     break;
-                case kCodeC:
+                }
+                case kCodeC: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     t->TokenCode = kTokenCodeIdentifier;
                     if (prev != nullptr && prev->TokenCode == kCodeLanguage) t->TokenCode = kCodeC;
                     break;
+                }
                 case kCodeEnd:
-                case kCodeBegin:
+                case kCodeBegin: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == '.' && prev->LineNo == t->LineNo)
                         t->TokenCode = kTokenCodeIdentifier;
                     break;
+                }
                 case kCodeType: {
                     bool keep = false;
                     for (int n = 1; n <= 4 && !keep; ++n) {
@@ -848,16 +877,22 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     if (!keep) t->TokenCode = kTokenCodeIdentifier;
                     break;
                 }
-                case kCodeErrors:
+                case kCodeErrors: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeLog) prev->TokenCode = 580;
                     break;
-                case kCodeLog:
+                }
+                case kCodeLog: {
+                    TSourceToken* prev = getprevsolidtoken(t);
                     if (prev != nullptr && prev->TokenCode == kCodeView) t->TokenCode = 581;
                     break;
+                }
                 case kCodeIs:
-                case kCodeAs:
+                case kCodeAs: {
+                    // The ten solid tokens before, each found from the one after it.
+                    TSourceToken* b = t;
                     for (int n = 1; n <= 10; ++n) {
-                        TSourceToken* b = solidBefore(t, n);
+                        b = solidBefore(b, 1);
                         if (b == nullptr) break;
                         if (MySameText(b->AsText, u"type")) {
                             b->TokenCode = kCodeType;
@@ -865,6 +900,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                         }
                     }
                     break;
+                }
                 default:
                     break;
             }
@@ -915,7 +951,8 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
                 // option may change them, so they are typed as the command is.
                 if (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier)
                     t->TokenType = ttsqlpluscmd;
-            } else if (atLineStart && WideLowerCase(t->AsText) == u"echo") {
+            } else if (atLineStart && t->AsText.size() == 4 &&
+                       WideLowerCase(t->AsText) == u"echo") {
                 t->TokenCode = kTokenCodeSqlplusCmd;
                 if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
                 t->InSqlplusCmd = true;
@@ -1034,11 +1071,7 @@ void TCustomQuorinParser::ParseStrToTokenList(TKxComponent* owner, const WideStr
 
 bool TCustomQuorinParser::isvalidsqlpluscmd(const WideString& word) const {
     if (!IsProcessSqlplusCmd) return false;
-    const WideString upper = WideUpperCase(word);
-    for (std::u16string_view command : kSqlplusCommands) {
-        if (MyCompareTextLocaleIndependant(upper, command) == 0) return true;
-    }
-    return false;
+    return upperIsOneOf(word, kSqlplusCommands);
 }
 
 bool TCustomQuorinParser::readAsCommandAtLineStart(const TSourceToken* token) const {

@@ -215,6 +215,8 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         } else if (ValueType != ivtMultiTable) {
             ValueType = ivtValue;
             if (r->MultiValueList != nullptr) {
+                // One entry a row: room for them all at once, none left by doubling.
+                MultiValueList.reserve(r->MultiValueList->Items.size());
                 for (TKxVisitedAbs* item : r->MultiValueList->Items) {
                     auto* rowNode = dynamic_cast<TKx_RowValueExpressionListNode*>(item);
                     if (rowNode == nullptr) continue;

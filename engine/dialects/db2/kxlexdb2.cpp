@@ -3,6 +3,7 @@
 #include "dialects/db2/kxlexdb2.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_words.h"
 #include "core/sourcetoken.h"
 #include "dialects/db2/db2_keywords.h"
 #include "dialects/db2/kxlexdb2tables.h"
@@ -59,6 +60,13 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
+// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
+// that is not strictly ascending under the comparison, so a text has at most one row.
+const TFoldedWordIndex& keywordIndex() {
+    static const TFoldedWordIndex index(kw::keywords);
+    return index;
+}
+
 }  // namespace
 
 TKxLexerdb2::TKxLexerdb2(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -70,10 +78,12 @@ TKxLexerdb2::~TKxLexerdb2() = default;
 void TKxLexerdb2::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
+    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerdb2::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
+    keywordsAreBuiltIn_ = false;
 }
 
 bool TKxLexerdb2::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
@@ -87,7 +97,12 @@ bool TKxLexerdb2::erfenSearch(int low, int high, std::u16string_view text, int& 
 
 bool TKxLexerdb2::IsKeyword(std::u16string_view text, int& value) const {
     int index = 0;
-    if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) return false;
+    if (keywordsAreBuiltIn_) {
+        index = keywordIndex().find(text);
+        if (index < 0) return false;
+    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
+        return false;
+    }
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }

@@ -70,6 +70,9 @@ private:
     void nameAction(std::u16string_view text);
 
     TRWordTable keywords_;
+    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
+    /// IsKeyword may then use the shared index by folded text instead of the binary search.
+    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
     /// The code an unterminated literal is handed on with at the end of the input.

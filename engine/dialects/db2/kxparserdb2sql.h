@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/kxlrdriver.h"
@@ -79,6 +80,10 @@ private:
     /// The words that may be keywords which this parse's actions took as names (set by
     /// readAsName, read by markContextKeywords; cleared by yyparse).
     std::unordered_set<const TSourceToken*> readAsNames_;
+    /// The list of values each parenthesis over a list was made from (set by parenthesis,
+    /// read and emptied by insertRows, cleared by yyparse): once a VALUES row holds its values,
+    /// the parenthesis it was read as, its comma tree and that list go.
+    std::unordered_map<const TKx_Node*, TKx_List*> parenthesizedLists_;
 
 public:
 

@@ -1,6 +1,10 @@
 // Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE
 // with their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/kxobjectlist.h"
 #include "dialects/db2/db2tablenodes.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "nodes/kxexpression.h"
@@ -10,6 +14,7 @@
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "statements/sqlstatement.h"
 
 namespace zant::db2 {
 
@@ -29,11 +34,16 @@ TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, 
 }
 
 // VALUES 1, (2, 3), (4): each row becomes a row node of result targets; a row written without
-// parentheses keeps none.
+// parentheses keeps none. The parenthesis a row was read as, its comma tree and the list of
+// values it was made from are of no use once the row node holds the values, and go: on many
+// rows they outweighed the row nodes themselves.
 TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     auto* r = yaccmakenode<TKxinsert_rest>();
     TKx_List* list = nullptr;
+    std::unordered_set<const TKxComponent*> spent;
+    TKx_List* lastRowList = nullptr;
     for (TKxVisitedAbs* entry : rows->Items) {
+        lastRowList = nullptr;
         TKx_Node* value = asNode(entry);
         auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
         row->SeparatorToken = value->SeparatorToken;
@@ -56,6 +66,12 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
                 if (!isComma) break;
                 rest = link->rexpr;
             }
+            // The comma tree belongs to the parenthesis; the values were made apart and stay.
+            if (auto found = parenthesizedLists_.find(e); found != parenthesizedLists_.end()) {
+                spent.insert(e);
+                spent.insert(found->second);
+                lastRowList = found->second;
+            }
         } else {
             items = yaccmakeList1(resTarget(value, nullptr), false);
         }
@@ -64,6 +80,17 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     }
     r->MultiValueList = list;
     r->GetRawTokens()->Add(values);
+    // The last row's list stays: a parse taken back to before the last token it read would
+    // read the list again (the parenthesis was made after that token).
+    spent.erase(lastRowList);
+    if (!spent.empty()) {
+        rows->Clear();
+        TKxObjectList* made = ownerStmt != nullptr ? ownerStmt->getyaccobj() : getparsetreeobjs();
+        if (made->OwnsObjects)
+            for (TKxComponent* gone : made->ExtractRecent(spent)) delete gone;
+    }
+    // The parentheses recorded so far are behind this list: no later list has them as rows.
+    std::unordered_map<const TKx_Node*, TKx_List*>().swap(parenthesizedLists_);
     return r;
 }
 

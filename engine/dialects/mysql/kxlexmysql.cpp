@@ -3,6 +3,7 @@
 #include "dialects/mysql/kxlexmysql.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_words.h"
 #include "core/sourcetoken.h"
 #include "dialects/mysql/kxlexmysqltables.h"
 #include "dialects/mysql/mysql_keywords.h"
@@ -64,6 +65,13 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
+// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
+// that is not strictly ascending under the comparison, so a text has at most one row.
+const TFoldedWordIndex& keywordIndex() {
+    static const TFoldedWordIndex index(kw::keywords);
+    return index;
+}
+
 }  // namespace
 
 TKxLexerMySQL::TKxLexerMySQL(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -79,10 +87,12 @@ bool TKxLexerMySQL::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^
 void TKxLexerMySQL::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
+    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMySQL::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
+    keywordsAreBuiltIn_ = false;
 }
 
 bool TKxLexerMySQL::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
@@ -96,7 +106,12 @@ bool TKxLexerMySQL::erfenSearch(int low, int high, std::u16string_view text, int
 
 bool TKxLexerMySQL::IsKeyword(std::u16string_view text, int& value) const {
     int index = 0;
-    if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) return false;
+    if (keywordsAreBuiltIn_) {
+        index = keywordIndex().find(text);
+        if (index < 0) return false;
+    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
+        return false;
+    }
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
@@ -132,7 +147,7 @@ void TKxLexerMySQL::literalLineBreak(std::u16string_view text, int code) {
 
 void TKxLexerMySQL::nameAction(std::u16string_view text) {
     const std::size_t d = delimiterText.size();
-    if (d > 0 && text.size() > d && MySameText(WideString(text.substr(text.size() - d)), delimiterText)) {
+    if (d > 0 && text.size() > d && MySameText(text.substr(text.size() - d), delimiterText)) {
         text = text.substr(0, text.size() - d);
         yyless(static_cast<int>(text.size()));
     }

@@ -1,6 +1,9 @@
 // TSourceTokenList: upkeep and cursor, navigation, comment queries and the text of a range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -65,6 +68,85 @@ TEST(SourceTokenList, UpkeepOwningAndPointing) {
     delete c;
     EXPECT_EQ(owning.GetItem(0), d);
     // d goes with the list.
+}
+
+// A list that does not own its tokens holds its first one in itself and makes a vector for a
+// second: every change answers as on a plain sequence, whichever form the list is in.
+struct PointingStep {
+    char op;        // 'a' Add, 'i' Insert, 'x' Extract, 's' SetItem, 'c' Clear, 'r' ReserveExactly
+    int at;         // index of i, x, s; room of r
+    int token;      // index into the case's tokens; -1 for nullptr
+};
+struct PointingCase {
+    const char* name;
+    std::vector<PointingStep> steps;
+};
+
+TEST(SourceTokenList, PointingListAnswersAsAPlainSequence) {
+    const std::vector<PointingCase> cases = {
+        {"one token", {{'a', 0, 0}}},
+        {"one token replaced", {{'a', 0, 0}, {'s', 0, 1}}},
+        {"one token taken out, another added", {{'a', 0, 0}, {'x', 0, 0}, {'a', 0, 1}}},
+        {"a bad index leaves the one token", {{'a', 0, 0}, {'x', 1, 0}, {'x', -1, 0}}},
+        {"a second token", {{'a', 0, 0}, {'a', 0, 1}, {'a', 0, 2}}},
+        {"inserted before the one token", {{'a', 0, 0}, {'i', 0, 1}}},
+        {"inserted into an empty list", {{'i', 0, 1}, {'a', 0, 2}}},
+        {"cleared and refilled", {{'a', 0, 0}, {'c', 0, 0}, {'a', 0, 1}, {'a', 0, 2}}},
+        {"nullptr as the one token", {{'a', 0, -1}, {'a', 0, 0}}},
+        {"room given to the one token", {{'a', 0, 0}, {'r', 4, 0}, {'a', 0, 1}}},
+        {"room given to an empty list", {{'r', 2, 0}, {'a', 0, 1}}},
+    };
+    TSourceToken tokens[3];
+    const auto tokenOf = [&tokens](int i) { return i < 0 ? nullptr : &tokens[i]; };
+    for (const PointingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSourceTokenList list(false);
+        std::vector<TSourceToken*> plain;
+        for (const PointingStep& step : c.steps) {
+            TSourceToken* t = tokenOf(step.token);
+            switch (step.op) {
+                case 'a':
+                    EXPECT_EQ(list.Add(t), static_cast<int>(plain.size()));
+                    plain.push_back(t);
+                    break;
+                case 'i':
+                    list.Insert(step.at, t);
+                    plain.insert(plain.begin() + step.at, t);
+                    break;
+                case 'x': {
+                    const bool inRange = step.at >= 0 && step.at < static_cast<int>(plain.size());
+                    EXPECT_EQ(list.Extract(step.at), inRange ? plain[step.at] : nullptr);
+                    if (inRange) plain.erase(plain.begin() + step.at);
+                    break;
+                }
+                case 's':
+                    list.SetItem(step.at, t);
+                    plain[step.at] = t;
+                    break;
+                case 'c':
+                    list.Clear();
+                    plain.clear();
+                    break;
+                case 'r':
+                    list.ReserveExactly(step.at);
+                    break;
+            }
+            ASSERT_EQ(list.Count(), static_cast<int>(plain.size()));
+            for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.GetItem(i), plain[i]) << i;
+            for (int i = 0; i < 3; ++i) {
+                const auto found = std::find(plain.begin(), plain.end(), &tokens[i]);
+                EXPECT_EQ(list.IndexOf(&tokens[i]),
+                          found == plain.end() ? -1 : static_cast<int>(found - plain.begin()));
+            }
+        }
+        // The list has storage now: the cursor moves, and stands past the end after the last.
+        EXPECT_EQ(list.First(), plain.empty() ? nullptr : plain[0]);
+        list.Reset();
+        EXPECT_EQ(list.Curpos, 0);
+        EXPECT_EQ(list.CurrentToken(), plain.empty() ? nullptr : plain[0]);
+        for (std::size_t i = 0; i < plain.size(); ++i) list.Next();
+        EXPECT_TRUE(list.Eof());
+    }
 }
 
 // Tokens whose blocks a maker took many at a time live and go as any other: freed alone, with an

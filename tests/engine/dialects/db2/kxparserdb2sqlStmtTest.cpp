@@ -4,9 +4,12 @@
 // kept as their words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/kxobjectlist.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2altertablenodes.h"
 #include "dialects/db2/db2columnnodes.h"
@@ -134,6 +137,59 @@ TEST(Db2StmtTree, Insert) {
         ASSERT_NE(s->IsolationClause, nullptr);
     }
     EXPECT_FALSE(Db2StmtParse(u"INSERT t VALUES 1").ok());
+}
+
+// Each row of VALUES holds its values as result targets, whatever shape it was written in; the
+// parenthesis a row was read as goes with its comma tree once the row holds the values, while a
+// parenthesis inside a value stays.
+TEST(Db2StmtTree, InsertRowsKeepTheirValuesOnly) {
+    struct Case {
+        const char16_t* rows;
+        std::vector<std::string> expected;  // per row: "(" when parenthesised, the values by "|"
+    };
+    const Case cases[] = {
+        {u"(1, 2), (3, 4)", {"(1|2", "(3|4"}},
+        {u"1, (2, 'x', 3)", {"1", "(2|'x'|3"}},
+        {u"(1), (2, 3)", {"(1", "(2|3"}},
+        {u"(a IN (1, 2), b + 3)", {"(a IN (1,2)|b + 3"}},
+        {u"(f(1, 2), g(c, 3))", {"(f(1,2)|g(c,3)"}},
+    };
+    for (const Case& c : cases) {
+        const std::u16string sql = u"INSERT INTO t VALUES " + std::u16string(c.rows);
+        SCOPED_TRACE(str(sql));
+        Db2StmtParse p(sql);
+        ASSERT_TRUE(p.ok());
+        auto* s = p.root<TKx_InsertStmt>();
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->MultiValueList, nullptr);
+        ASSERT_EQ(s->MultiValueList->Count(), static_cast<int>(c.expected.size()));
+        std::vector<const TSourceToken*> rowParens;
+        for (int r = 0; r < s->MultiValueList->Count(); ++r) {
+            auto* row = dynamic_cast<TKx_RowValueExpressionListNode*>(
+                asNode(s->MultiValueList->GetItems(r)));
+            ASSERT_NE(row, nullptr);
+            std::string seen = row->LeftParen != nullptr ? "(" : "";
+            for (int i = 0; i < row->Items->Count(); ++i) {
+                auto* target = dynamic_cast<TKx_ResTarget*>(asNode(row->Items->GetItems(i)));
+                ASSERT_NE(target, nullptr);
+                seen += (i > 0 ? "|" : "") + text(target->Expression);
+            }
+            EXPECT_EQ(seen, c.expected[static_cast<std::size_t>(r)]);
+            EXPECT_EQ(row->LeftParen != nullptr, row->RightParen != nullptr);
+            if (row->LeftParen != nullptr) rowParens.push_back(row->LeftParen);
+        }
+        // No object of the parse is a parenthesis over a row of more than one value.
+        TKxObjectList* made = p.parser.getparsetreeobjs();
+        for (int i = 0; i < made->Count(); ++i) {
+            auto* e = dynamic_cast<TKxCustomExpression*>(made->GetItem(i));
+            if (e == nullptr || e->ExprType != Expr_Parenthesis) continue;
+            const bool isRow = std::find(rowParens.begin(), rowParens.end(),
+                                         e->LeftParenToken) != rowParens.end();
+            EXPECT_FALSE(isRow && IsA(e->lexpr, T_Expr) &&
+                         static_cast<TKxCustomExpression*>(e->lexpr)->ExprType == Expr_Comma)
+                << text(e);
+        }
+    }
 }
 
 TEST(Db2StmtTree, UpdateAndDelete) {
