@@ -523,9 +523,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         TTokenType outType = lexedType;
         int32_t outCode = lexed.code;
         std::u16string_view piece;
-        // Whether the piece holds the token's text unit for unit, when found on the way.
+        // Whether the output holds the token's text unit for unit, when found on the way.
         bool writtenKnown = false;
-        bool pieceWritten = false;
+        bool outputAsWritten = false;
         const std::u16string_view here = out.text();
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         if (lexedType == ttDoublehyphenComment) {
@@ -624,7 +624,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 return false;
             if (here.size() >= source.size() &&
                 sameFoldedAsciiAndWritten(source, std::u16string_view(here.data(), source.size()),
-                                          t->AsText, pieceWritten)) {
+                                          t->AsText, outputAsWritten)) {
                 writtenKnown = true;
                 piece = std::u16string_view(here.data(), source.size());
                 out.skip(piece.size());
@@ -669,7 +669,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
         const bool asWritten =
-            (writtenKnown ? pieceWritten : sameUnits(piece, t->AsText)) &&
+            (writtenKnown ? outputAsWritten : sameUnits(piece, t->AsText)) &&
             (!check::isCommentType(t->TokenType) || textType == t->TokenType);
         if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
             return false;

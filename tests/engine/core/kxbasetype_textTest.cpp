@@ -208,6 +208,36 @@ TEST(KxTextCompare, KeywordOrder) {
     EXPECT_FALSE(MySameText(u"a", u"a "));
 }
 
+TEST(KxTextCompare, SameText) {
+    // ASCII words are compared as they stand; from the first character outside ASCII on, by
+    // the full comparison.
+    struct Case {
+        const char* id;
+        std::u16string_view a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"ascii.case", u"Select", u"sELECT", true},
+        {"ascii.prefix", u"select", u"selects", false},
+        {"ascii.empty", u"", u"", true},
+        {"ascii.empty-one", u"", u"a", false},
+        // Only letters have a case: characters 32 apart that are no letters differ.
+        {"ascii.brackets", u"[a]", u"{a}", false},
+        {"ascii.at-backquote", u"@", u"`", false},
+        {"mixed.letter-after-ascii", u"ab\u00c9", u"AB\u00e9", true},
+        {"mixed.ascii-differs-first", u"ab\u00c9", u"AC\u00e9", false},
+        {"mixed.kelvin-sign-one-side", u"wee\u212a", u"WEEk", true},
+        {"mixed.kelvin-sign-then-longer", u"a\u212a", u"ak ", false},
+        {"mixed.surrogate-pair", u"x\U00010400", u"X\U00010428", true},
+        {"mixed.surrogate-pair-differs", u"x\U00010400", u"X\U00010429", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(MySameText(c.a, c.b), c.same);
+        EXPECT_EQ(MySameText(c.b, c.a), c.same);
+    }
+}
+
 TEST(KxTextCompare, WithoutBlanksAndAffixes) {
     EXPECT_TRUE(comparewithouttoken(u"select\r\n  A ,b", u"SELECT a,\tB", true));
     EXPECT_TRUE(comparewithouttoken(u"a b", u"ab", false));

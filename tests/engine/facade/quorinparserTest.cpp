@@ -463,6 +463,9 @@ TEST(QuorinParser, SqlplusWordsAndDivPlaces) {
     for (const char16_t* word : {u"pro", u"PROM", u"Promp", u"rema", u"REMAR"})
         EXPECT_TRUE(oracle.isvalidsqlpluscmd(word)) << ToUtf8(word);
     EXPECT_FALSE(oracle.isvalidsqlpluscmd(u"PROMPTS"));
+    // A word outside ASCII is upper-cased as it stands: a dotless i upper-cases to I.
+    EXPECT_TRUE(oracle.isvalidsqlpluscmd(u"\u0131nput"));
+    EXPECT_FALSE(oracle.isvalidsqlpluscmd(u"\u00e9dit"));
     TQuorinParser mssql(DbVMssql);
     EXPECT_FALSE(mssql.isvalidsqlpluscmd(u"set"));
 

@@ -13,6 +13,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "facade/outputcheck.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 
@@ -322,6 +323,60 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         EXPECT_EQ(readBack, c.readBack) << ToUtf8(written);
         EXPECT_EQ(scanned, c.scanned) << ToUtf8(written);
     }
+}
+
+// How one token's text is held against another's, where most tokens take a quick answer (the
+// same units, a word re-cased in ASCII letters) and the rest the full rules.
+TEST(OutputCheckTexts, TokenTextsAndRewrites) {
+    struct TextCase {
+        const char* id;
+        TTokenType inType;
+        bool laidOut;
+        const char16_t* in;
+        TTokenType outType;
+        const char16_t* out;
+        bool same;
+    };
+    const TextCase texts[] = {
+        {"word as written", ttKeyWord, false, u"SELECT", ttKeyWord, u"SELECT", true},
+        {"word re-cased", ttKeyWord, false, u"SELECT", ttKeyWord, u"select", true},
+        {"another word", ttIdentifier, false, u"abc", ttIdentifier, u"abd", false},
+        {"literal as written", ttSQString, false, u"'Ab'", ttSQString, u"'Ab'", true},
+        {"literal re-cased", ttSQString, false, u"'Ab'", ttSQString, u"'AB'", false},
+        {"comment as written", ttSlashStarComment, false, u"/* a */", ttSlashStarComment,
+         u"/* a */", true},
+        {"comment read as another kind", ttSlashStarComment, false, u"/* a */",
+         ttDoublehyphenComment, u"/* a */", false},
+        {"dash comment as written", ttDoublehyphenComment, false, u"-- a", ttDoublehyphenComment,
+         u"-- a", true},
+        {"dash comment written as slash-star", ttDoublehyphenComment, false, u"-- a",
+         ttSlashStarComment, u"/* -- a */", true},
+        {"laid-out literal as written", ttSQString, true, u"'x'", ttSQString, u"'x'", true},
+    };
+    for (const TextCase& c : texts)
+        EXPECT_EQ(check::sameTokenText(c.inType, c.laidOut, c.in, c.outType, c.out), c.same)
+            << c.id;
+
+    struct RewriteCase {
+        const char* id;
+        TTokenType type;
+        const char16_t* text;
+        const char16_t* at;
+        check::Rewrite rewrite;
+    };
+    const RewriteCase rewrites[] = {
+        {"as the script has it", ttKeyWord, u"select", u"select 1", check::Rewrite::None},
+        {"ASCII letters re-cased", ttKeyWord, u"SELECT", u"select 1", check::Rewrite::Cased},
+        {"other letters re-cased", ttIdentifier, u"\u00c4BC", u"\u00e4bc 1",
+         check::Rewrite::Cased},
+        {"a letter changed", ttIdentifier, u"ABD", u"abc 1", check::Rewrite::Refused},
+        {"a non-letter re-cased", ttIdentifier, u"A{", u"a[ 1", check::Rewrite::Refused},
+        {"longer than the script", ttKeyWord, u"SELECTS", u"select", check::Rewrite::Refused},
+        {"a literal re-cased", ttSQString, u"'AB'", u"'ab' 1", check::Rewrite::Refused},
+    };
+    for (const RewriteCase& c : rewrites)
+        EXPECT_EQ(check::rewriteOf(c.type, c.text, c.at, check::RewriteOptions{}), c.rewrite)
+            << c.id;
 }
 
 }  // namespace outputcheck_roads

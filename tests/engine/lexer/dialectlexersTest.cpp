@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "core/kxlexlib.h"
+#include "dialects/access/kxlexmsaccess.h"
+#include "dialects/db2/kxlexdb2.h"
+#include "dialects/mdx/kxlexmdx.h"
+#include "dialects/mssql/kxlexmssql.h"
+#include "dialects/mysql/kxlexmysql.h"
+#include "dialects/oracle/kxlexoracle.h"
 #include "facade/parserfactory.h"
 #include "tools/tokendump/tokendump.h"
 
@@ -120,5 +126,37 @@ TEST_P(DialectLexersRandom, TokensRebuildTheInputAndScanBackWrittenApart) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDialect, DialectLexersRandom, ::testing::ValuesIn(kDialects),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Added keywords ---------------------------------------------------------------------------
+
+/// A row added to a lexer's word table is found through that lexer, in any letter case, beside
+/// the rows it was built with (which are then searched in its own table, not the shared index);
+/// a lexer of the dialect made afterwards does not know the row.
+template <class Lexer>
+void expectAddedKeywordFound(const char* dialect) {
+    SCOPED_TRACE(dialect);
+    Lexer lexer;
+    int select = -1;
+    ASSERT_TRUE(lexer.IsKeyword(u"SELECT", select));
+    lexer.addkeyword(u"ZZZZ", 999, ttKeyWord);
+    int value = -1;
+    EXPECT_TRUE(lexer.IsKeyword(u"zzzz", value));
+    EXPECT_EQ(value, 999 * 1000 + ttKeyWord);
+    value = -1;
+    EXPECT_TRUE(lexer.IsKeyword(u"Select", value));
+    EXPECT_EQ(value, select);
+    EXPECT_FALSE(lexer.IsKeyword(u"zzz", value));
+    Lexer other;
+    EXPECT_FALSE(other.IsKeyword(u"ZZZZ", value));
+}
+
+TEST(DialectLexerWords, AnAddedKeywordIsFoundByItsLexerOnly) {
+    expectAddedKeywordFound<TKxLexerMssql>("mssql");
+    expectAddedKeywordFound<TKxLexerOracle>("oracle");
+    expectAddedKeywordFound<TKxLexerMySQL>("mysql");
+    expectAddedKeywordFound<TKxLexerMsaccess>("access");
+    expectAddedKeywordFound<TKxLexerdb2>("db2");
+    expectAddedKeywordFound<TKxLexerMdx>("mdx");
+}
 
 }  // namespace
