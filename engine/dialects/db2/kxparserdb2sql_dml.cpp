@@ -3,6 +3,7 @@
 // the rules recognised; the generic statement classes read the nodes.
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/kxobjectlist.h"
 #include "dialects/db2/db2tablenodes.h"
@@ -35,51 +36,53 @@ TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, 
 
 // VALUES 1, (2, 3), (4): each row becomes a row node of result targets; a row written without
 // parentheses keeps none. The parenthesis a row was read as, its comma tree and the list of
-// values it was made from are of no use once the row node holds the values, and go: on many
-// rows they outweighed the row nodes themselves.
+// values it was made from are of no use once the rows are known, and go before the row nodes
+// are made: on many rows they outweighed the row nodes themselves.
 TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     auto* r = yaccmakenode<TKxinsert_rest>();
-    TKx_List* list = nullptr;
+    // What each row's node is made of, read while the parentheses are still there.
+    struct RowParts {
+        TKx_Node* value;  // the row as read, when it has no parentheses
+        TSourceToken* separator;
+        TSourceToken* open;
+        TSourceToken* close;
+        std::size_t first;  // its values in `items`, when it has parentheses
+        std::size_t count;
+    };
+    std::vector<RowParts> parts;
+    parts.reserve(rows->Items.size());
+    std::vector<TKx_Node*> items;
     std::unordered_set<const TKxComponent*> spent;
     TKx_List* lastRowList = nullptr;
     for (TKxVisitedAbs* entry : rows->Items) {
         lastRowList = nullptr;
         TKx_Node* value = asNode(entry);
-        auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
-        row->SeparatorToken = value->SeparatorToken;
+        RowParts row{value, value->SeparatorToken, nullptr, nullptr, items.size(), 0};
         TKxCustomExpression* e = expression(value);
-        TKx_List* items = nullptr;
         if (e != nullptr && e->ExprType == Expr_Parenthesis) {
-            row->LeftParen = e->LeftParenToken;
-            row->RightParen = e->RightParenToken;
+            row.value = nullptr;
+            row.open = e->LeftParenToken;
+            row.close = e->RightParenToken;
             // The row's values arrive as one right-leaning comma chain; each value keeps its
             // comma as separator.
             TKx_Node* rest = e->lexpr;
             for (;;) {
                 TKxCustomExpression* link = expression(rest);
                 const bool isComma = link != nullptr && link->ExprType == Expr_Comma;
-                TKx_Node* item = isComma ? link->lexpr : rest;
-                TKx_Node* target = resTarget(item, nullptr);
-                target->SeparatorToken = item->SeparatorToken;
-                items = items == nullptr ? yaccmakeList1(target, false)
-                                         : yacclappend(items, target, false);
+                items.push_back(isComma ? link->lexpr : rest);
                 if (!isComma) break;
                 rest = link->rexpr;
             }
+            row.count = items.size() - row.first;
             // The comma tree belongs to the parenthesis; the values were made apart and stay.
             if (auto found = parenthesizedLists_.find(e); found != parenthesizedLists_.end()) {
                 spent.insert(e);
                 spent.insert(found->second);
                 lastRowList = found->second;
             }
-        } else {
-            items = yaccmakeList1(resTarget(value, nullptr), false);
         }
-        row->Items = items;
-        list = list == nullptr ? yaccmakeList1(row, false) : yacclappend(list, row, false);
+        parts.push_back(row);
     }
-    r->MultiValueList = list;
-    r->GetRawTokens()->Add(values);
     // The last row's list stays: a parse taken back to before the last token it read would
     // read the list again (the parenthesis was made after that token).
     spent.erase(lastRowList);
@@ -88,9 +91,34 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
         TKxObjectList* made = ownerStmt != nullptr ? ownerStmt->getyaccobj() : getparsetreeobjs();
         if (made->OwnsObjects)
             for (TKxComponent* gone : made->ExtractRecent(spent)) delete gone;
+        std::unordered_set<const TKxComponent*>().swap(spent);
     }
     // The parentheses recorded so far are behind this list: no later list has them as rows.
     std::unordered_map<const TKx_Node*, TKx_List*>().swap(parenthesizedLists_);
+
+    TKx_List* list = nullptr;
+    for (const RowParts& part : parts) {
+        auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
+        row->SeparatorToken = part.separator;
+        TKx_List* targets = nullptr;
+        if (part.value == nullptr) {
+            row->LeftParen = part.open;
+            row->RightParen = part.close;
+            for (std::size_t i = part.first; i < part.first + part.count; ++i) {
+                TKx_Node* item = items[i];
+                TKx_Node* target = resTarget(item, nullptr);
+                target->SeparatorToken = item->SeparatorToken;
+                targets = targets == nullptr ? yaccmakeList1(target, false)
+                                             : yacclappend(targets, target, false);
+            }
+        } else {
+            targets = yaccmakeList1(resTarget(part.value, nullptr), false);
+        }
+        row->Items = targets;
+        list = list == nullptr ? yaccmakeList1(row, false) : yacclappend(list, row, false);
+    }
+    r->MultiValueList = list;
+    r->GetRawTokens()->Add(values);
     return r;
 }
 
