@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1296,20 +1295,30 @@ struct CheckedInput {
     }
 };
 
-/// A text's lines lent to a reader for its read, given back however the read ends, instead of
-/// a copy; only TrimQuotedCharOfEachLine would make readsql change them.
+/// A text's lines lent to a fresh reader for its read, given back however the read ends,
+/// instead of a copy. Under TrimQuotedCharOfEachLine, which makes readsql change them, the
+/// reader is given a copy.
 class LinesLent {
 public:
-    LinesLent(TWideStringList& owner, TWideStringList& reader) : owner_(owner), reader_(reader) {
-        reader_.SwapLines(owner_);
+    LinesLent(TWideStringList& owner, TWideStringList& reader)
+        : owner_(owner), reader_(reader), lent_(!gFmtOpt->TrimQuotedCharOfEachLine) {
+        if (lent_) {
+            reader_.SwapLines(owner_);
+            return;
+        }
+        reader_.Reserve(owner_.Count());
+        for (int i = 0; i < owner_.Count(); ++i) reader_.Add(owner_[i]);
     }
     LinesLent(const LinesLent&) = delete;
     LinesLent& operator=(const LinesLent&) = delete;
-    ~LinesLent() { reader_.SwapLines(owner_); }
+    ~LinesLent() {
+        if (lent_) reader_.SwapLines(owner_);
+    }
 
 private:
     TWideStringList& owner_;
     TWideStringList& reader_;
+    const bool lent_;
 };
 
 using check::FirstLineLook;
@@ -1470,13 +1479,7 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     try {
         // The output's own lines, given back once read: the comparison reads tokens only.
         TCustomQuorinParser& r = reader;
-        std::optional<LinesLent> lent;
-        if (gFmtOpt->TrimQuotedCharOfEachLine) {
-            r.SetSqlText(FormattedSqlText);
-        } else {
-            r.SetSqlText(TWideStringList());
-            lent.emplace(FormattedSqlText, r.SqlText);
-        }
+        const LinesLent lent(FormattedSqlText, r.SqlText);
         if (compareKinds)
             reader.GetRawSqlStatements();
         else
@@ -1568,13 +1571,7 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         r.Setcustomized_keywords(customized_keywords);
         r.Setcustomized_nonkeywords(customized_nonkeywords);
         // The reader reads the output's own lines, lent for the read.
-        std::optional<LinesLent> lent;
-        if (gFmtOpt->TrimQuotedCharOfEachLine) {
-            r.SetSqlText(FormattedSqlText);
-        } else {
-            r.SetSqlText(TWideStringList());
-            lent.emplace(FormattedSqlText, r.SqlText);
-        }
+        const LinesLent lent(FormattedSqlText, r.SqlText);
         r.ErrorCount_ = 0;
         if (r.readsql() != 0 || r.Lexer_ == nullptr) return false;
         TKxCustomLexer& lexer = *r.Lexer_;
