@@ -86,18 +86,6 @@ bool isNameCharacter(WideChar c, bool hash) {
            c == u'_' || (c == u'#' && hash) || c == u'$' || c == u'@' || c >= 0x80;
 }
 
-/// The same text but for the letter case of ASCII letters: MySameText's answer for the most
-/// words, found without decoding them.
-bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const WideChar x = a[k];
-        const WideChar y = b[k];
-        if (x != y && ((x ^ y) != 0x20 || ((x | 0x20) < u'a' || (x | 0x20) > u'z'))) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view at,
@@ -112,8 +100,7 @@ Rewrite rewriteOf(TTokenType type, std::u16string_view text, std::u16string_view
     const auto sameWord = [&](std::u16string_view word) {
         const std::u16string_view source = at.substr(0, word.size());
         if (source.size() != word.size()) return false;
-        return source == word || (!quoted && (sameFoldedAscii(source, word) ||
-                                              MySameText(source, word)));
+        return source == word || (!quoted && MySameText(source, word));
     };
     if (sameWord(text)) return Rewrite::Cased;
     // "[name]" for the name, a "]" in it doubled; then the ";" addMissingSemicolon wrote.
