@@ -218,7 +218,8 @@ public:
     /// The alias after the source.
     TKx_Node* SourceAlias = nullptr;
     TKx_TableRef* TargetTable = nullptr;
-    /// The source of the SQL Server and DB2 forms.
+    /// The source of the SQL Server and DB2 forms; in the Oracle form, the source (which
+    /// SourceObject or SourceQuery and SourceAlias hold for the walk and the text) as a table.
     TKx_TableRef* SourceTable = nullptr;
     /// The ON condition, resolved with the owner location eljoinCondition.
     TKxCustomExpression* OnCondition = nullptr;

@@ -162,6 +162,9 @@ TKx_Node* TKxParserOracleSql::mergeStmt(TSourceToken* merge, TSourceToken* into,
     else
         m->SourceObject = source;
     m->SourceAlias = sourceAlias;
+    // The source is a table read from, as the target is: bound as one, it is reported and its
+    // alias qualifies the columns of the ON condition and the clauses.
+    m->SourceTable = static_cast<TKx_TableRef*>(tableRef(source, sourceAlias));
     m->OnCondition = exprOf(condition);
     m->DummyNode1->Node1 = clauses->Node1;
     m->DummyNode2->Node1 = clauses->Node2;

@@ -198,6 +198,28 @@ TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
     });
 }
 
+TEST(ScriptExplorerTest, OracleMergeSourceIsATable) {
+    // The source of MERGE, named or a sub-query, is a table read from: its alias qualifies the
+    // columns of the ON condition and of both clauses, and neither its name nor its alias is a
+    // column of the target.
+    expectReports(DbVOracle, {
+        {"merge.named",
+         "MERGE INTO customers c USING staging s ON (c.id = s.id) WHEN MATCHED THEN UPDATE SET "
+         "c.name = s.name WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id);",
+         "Tables:|customers|staging|Fields:|customers.id|customers.name|staging.id|"
+         "staging.name|"},
+        {"merge.unaliased",
+         "MERGE INTO customers USING hr.staging ON (customers.id = staging.id) WHEN NOT MATCHED "
+         "THEN INSERT (id) VALUES (staging.id);",
+         "Tables:|customers|hr.staging|Fields:|customers.id|hr.staging.id|schema:|hr|"},
+        {"merge.subquery",
+         "MERGE INTO customers c USING (SELECT id, name FROM staging WHERE load_id = 1) s "
+         "ON (c.id = s.id) WHEN MATCHED THEN UPDATE SET c.name = s.name;",
+         "Tables:|customers|staging|Fields:|customers.id|customers.name|staging.id|"
+         "staging.load_id|staging.name|"},
+    });
+}
+
 TEST(ScriptExplorerTest, OracleCommentOnNamesItsTableAndColumn) {
     // COMMENT ON TABLE names its table; COMMENT ON COLUMN its table and column, with the schema
     // when one is written.
