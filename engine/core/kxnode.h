@@ -19,6 +19,7 @@ namespace zant {
 class TSourceToken;
 class TSourceTokenList;
 class TCustomSqlStatement;
+class TKxTable;
 class TKx_Node;
 class TKx_List;
 class TKxNodeWriter;
@@ -118,6 +119,9 @@ public:
     TKx_Node* AsKxNode() override { return this; }
     /// The node as a statement; nullptr for every node that is not one.
     virtual TCustomSqlStatement* AsStatement() { return nullptr; }
+    /// The node as a table of a statement; nullptr for every node that is not one. A virtual
+    /// call: a failed dynamic_cast across the library compares class names.
+    virtual TKxTable* AsTable() { return nullptr; }
 
     // The fields are grouped by size, the small ones first where the base leaves room at its
     // end, and the 4 bytes of padding at the end where a subclass's small fields take them: a

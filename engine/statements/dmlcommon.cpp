@@ -15,26 +15,14 @@
 
 namespace zant::dml {
 
-namespace {
+void TOfferedTokens::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
+}
 
-/// Collects every token a walk offers; a statement's terminator counts as offered.
-class TokenSetVisitor : public TKxVisitorAbs {
-public:
-    std::unordered_set<const TSourceToken*> tokens;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
-    }
-    void PreExecute(TKxVisitedAbs* obj) override {
-        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            tokens.insert(s->TerminatorToken);
-        // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
-        if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) tokens.insert(t);
-    }
-};
-
-}  // namespace
+void TOfferedTokens::PreExecute(TKxVisitedAbs* obj) {
+    offerFrameTokens(obj, [this](const TSourceToken* t) { tokens.insert(t); });
+}
 
 void markReturningKeywords(TKxReturningClause* clause) {
     if (clause == nullptr) return;
@@ -55,7 +43,7 @@ void bindOracleHint(TCustomSqlStatement* statement, TSourceToken* keyword) {
 }
 
 bool offersEveryToken(TCustomSqlStatement* statement) {
-    TokenSetVisitor visitor;
+    TOfferedTokens visitor;
     statement->Iterate(&visitor);
     if (visitor.TooDeep) return false;
     TSourceTokenList* list = statement->SourceTokenList.get();

@@ -3,7 +3,10 @@
 // binding, texts and layout steps the four statements have in common. Internal to the engine.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
+
+#include "core/kxbasevisitor.h"
 
 #include "statements/sqlstatement.h"
 #include "statements/statementbound.h"
@@ -15,6 +18,27 @@ class TKxReturningClause;
 namespace zant {
 
 namespace dml {
+
+/// What a walk offers of `obj` beside the tokens it visits, each given to `add`: a statement's
+/// terminator (the statement lays it out itself) and the TABLE keyword and parentheses that a
+/// table's walk leaves to the table.
+template <typename Add>
+void offerFrameTokens(TKxVisitedAbs* obj, Add&& add) {
+    TKx_Node* node = obj->AsKxNode();
+    if (node == nullptr) return;
+    if (TCustomSqlStatement* s = node->AsStatement(); s != nullptr && s->TerminatorToken)
+        add(s->TerminatorToken);
+    if (TKxTable* table = node->AsTable())
+        for (TSourceToken* t : table->FrameTokens()) add(t);
+}
+
+/// Collects every token a walk offers, with those of offerFrameTokens.
+class TOfferedTokens : public TKxVisitorAbs {
+public:
+    std::unordered_set<const TSourceToken*> tokens;
+    void Execute(TKxVisitedAbs* obj) override;
+    void PreExecute(TKxVisitedAbs* obj) override;
+};
 
 /// Binds `node` when it binds itself (TKxStatementBound); nothing otherwise.
 void bindNode(TKx_Node* node, TCustomSqlStatement* statement);

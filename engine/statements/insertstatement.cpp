@@ -51,7 +51,8 @@ TInsertSqlStatement::TInsertSqlStatement(TDbVendor vendor)
 TInsertSqlStatement::~TInsertSqlStatement() = default;
 
 TKx_InsertStmt* TInsertSqlStatement::rawInsert() const {
-    return Root != nullptr && Root->NodeTag == T_InsertStmt ? dynamic_cast<TKx_InsertStmt*>(Root)
+    // Only the INSERT node has the tag (a dynamic_cast costs on every look at the node).
+    return Root != nullptr && Root->NodeTag == T_InsertStmt ? static_cast<TKx_InsertStmt*>(Root)
                                                             : nullptr;
 }
 
@@ -61,7 +62,7 @@ bool TInsertSqlStatement::holdsSingleRow() const {
 
 TSourceToken* TInsertSqlStatement::valuesToken(int i) const {
     TKx_InsertStmt* r = rawInsert();
-    return r != nullptr ? rawToken(dynamic_cast<TKx_Node*>(r->Slot6), i) : nullptr;
+    return r != nullptr && r->Slot6 != nullptr ? rawToken(r->Slot6->AsKxNode(), i) : nullptr;
 }
 
 void TInsertSqlStatement::clear() {

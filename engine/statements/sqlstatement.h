@@ -384,6 +384,7 @@ public:
     explicit TKxTable(TKxComponent* AOwner = nullptr);
     ~TKxTable() override;
     const char* ClassName() const override { return "TKxTable"; }
+    TKxTable* AsTable() override { return this; }
 
     // What most tables set is kept here, the rest in the side block (TKxTableSide), read through
     // the accessors below.

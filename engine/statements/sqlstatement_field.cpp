@@ -372,7 +372,9 @@ void TKxField::Iterate(TKxVisitorAbs* visitor) {
             visit(ColumnTailToken());
             if (TKxConstraintList* constraints = MadeConstraints())
                 for (int i = 0; i < constraints->Count(); ++i) visit(constraints->GetConstraint(i));
-        } else if (auto* target = dynamic_cast<TKx_ResTarget*>(SourceNode)) {
+        } else if (auto* target = SourceNode->NodeTag == T_ResTarget
+                                      ? static_cast<TKx_ResTarget*>(SourceNode)
+                                      : nullptr) {
             // The item as written: its expression (an assigned alias is part of it), its alias.
             if (target->Expression != nullptr)
                 visit(target->Expression);

@@ -295,7 +295,7 @@ void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent
     // A query inside INSERT, UPDATE, DELETE, MERGE, CREATE TABLE ... AS or a view is part of
     // that statement too:
     //   insert into t select 1   ->   insert into t select 1;   (not "select 1;;")
-    auto* parentStatement = dynamic_cast<TCustomSqlStatement*>(parent);
+    TCustomSqlStatement* parentStatement = parent != nullptr ? parent->AsStatement() : nullptr;
     const bool partOfDataChange =
         parentStatement != nullptr && (parentStatement->SqlStatementType == sstInsert ||
                                        parentStatement->SqlStatementType == sstUpdate ||

@@ -3,7 +3,6 @@
 #include "dialects/oracle/oraclestmt_ddl.h"
 
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -21,30 +20,13 @@
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
+#include "statements/dmlcommon.h"
 
 namespace zant {
 
 namespace {
 
 using namespace oracle;
-
-// Collects every token a walk offers; a statement's walk stops before its terminator, which the
-// statement lays out itself.
-class TokenSetVisitor : public TKxVisitorAbs {
-public:
-    std::unordered_set<const TSourceToken*> tokens;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
-    }
-    void PreExecute(TKxVisitedAbs* obj) override {
-        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            tokens.insert(s->TerminatorToken);
-        // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
-        if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) tokens.insert(t);
-    }
-};
 
 // The words after which a clause names something: TABLESPACE users, STORE AS seg, CLUSTER c,
 // INCLUDING col, PARTITION p, DEFAULT DIRECTORY d, EXCEPTIONS INTO t.
@@ -78,9 +60,11 @@ const TSourceToken* previousSolid(const TSourceToken* token) {
 // Marks the non-reserved keywords met directly inside an Oracle clause node.
 class ClauseKeywordVisitor : public TKxVisitorAbs {
 public:
-    // A token's walk opens and closes a frame of its own; only nodes count here.
+    // A token's walk opens and closes a frame of its own; only nodes count here, each with
+    // whether it is an element (asked once a node, not once a token).
     void PreExecute(TKxVisitedAbs* obj) override {
-        if (obj->AsSourceToken() == nullptr) open_.push_back(obj);
+        if (obj->AsSourceToken() == nullptr)
+            open_.push_back(dynamic_cast<_TOracleElement*>(obj) != nullptr);
     }
     void PostExecute(TKxVisitedAbs* obj) override {
         if (obj->AsSourceToken() == nullptr && !open_.empty()) open_.pop_back();
@@ -88,8 +72,7 @@ public:
     void Execute(TKxVisitedAbs* obj) override {
         TKxVisitorAbs::Execute(obj);
         TSourceToken* t = obj->AsSourceToken();
-        if (t == nullptr || open_.empty()) return;
-        if (dynamic_cast<_TOracleElement*>(open_.back()) == nullptr) return;
+        if (t == nullptr || open_.empty() || !open_.back()) return;
         if (t->TokenType != ttIdentifier || t->DBObjType != ttObjUnknown) return;
         if (t->TokenCode <= IDENT) return;  // a plain name, a literal or a character
         if (introducesName(previousSolid(t))) return;
@@ -97,7 +80,7 @@ public:
     }
 
 private:
-    std::vector<TKxVisitedAbs*> open_;
+    std::vector<bool> open_;
 };
 
 // A name, even when the word is a keyword elsewhere (BODY), takes the name case.
@@ -131,7 +114,11 @@ class UsingIndexVisitor : public TKxVisitorAbs {
 public:
     std::vector<_TOracleUsingIndexClause*> clauses;
     void PreExecute(TKxVisitedAbs* obj) override {
-        if (auto* clause = dynamic_cast<_TOracleUsingIndexClause*>(obj)) clauses.push_back(clause);
+        // The tag first: a failed dynamic_cast across the library compares class names.
+        TKx_Node* node = obj->AsKxNode();
+        if (node != nullptr && node->NodeTag == T_OracleUsingIndexClause)
+            if (auto* clause = dynamic_cast<_TOracleUsingIndexClause*>(node))
+                clauses.push_back(clause);
     }
 };
 
@@ -221,7 +208,7 @@ void BindOracleUsingIndexClauses(TCustomSqlStatement* statement) {
 }
 
 bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement) {
-    TokenSetVisitor visitor;
+    dml::TOfferedTokens visitor;
     statement->Iterate(&visitor);
     if (visitor.TooDeep) return false;
     if (statement->TerminatorToken != nullptr) visitor.tokens.insert(statement->TerminatorToken);

@@ -37,7 +37,9 @@ public:
     }
     void PostExecute(TKxVisitedAbs* obj) override {
         // A statement's walk stops before its terminator: it ends the statement all the same.
-        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
+        TKx_Node* node = obj->AsKxNode();
+        if (TCustomSqlStatement* s = node != nullptr ? node->AsStatement() : nullptr;
+            s != nullptr && s->TerminatorToken)
             last = s->TerminatorToken;
     }
 };

@@ -9,6 +9,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "platform/widestring.h"
+#include "statements/dmlcommon.h"
 #include "statements/gettextvisitor.h"
 
 namespace zant {
@@ -70,13 +71,8 @@ public:
         TKxVisitorAbs::Execute(obj);
         if (const TSourceToken* t = obj->AsSourceToken()) add(t);
     }
-    // A statement's walk stops before its terminator, which the statement lays out itself.
     void PreExecute(TKxVisitedAbs* obj) override {
-        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
-            add(s->TerminatorToken);
-        // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
-        if (auto* table = dynamic_cast<TKxTable*>(obj))
-            for (TSourceToken* t : table->FrameTokens()) add(t);
+        dml::offerFrameTokens(obj, [this](const TSourceToken* t) { add(t); });
     }
     void Seal() {
         std::sort(others_.begin(), others_.end());
