@@ -536,7 +536,7 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
     }
     // Kept for the output check's scan (these dialects) and quick road (T-SQL and generic).
     if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVMdx ||
-                      DbVendor == DbVAccess || DbVendor == DbVDB2)) {
+                      DbVendor == DbVAccess || DbVendor == DbVDB2 || DbVendor == DbVMysql)) {
         const int type = static_cast<int>(token->TokenType);
         LexedTokens_.push_back({static_cast<uint16_t>(code > 0 && code < 0xFFFF ? code : 0xFFFF),
                                 static_cast<uint8_t>(type >= 0 && type < 0xFF ? type : 0xFF)});

@@ -6,6 +6,7 @@
 // of the lines the read back compares are taken from the scan. Whatever the scan cannot tell is
 // left to the read back (quorinparser_writer.cpp).
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ namespace {
 constexpr std::size_t kToTheEnd = std::u16string_view::npos;
 /// The code DB2's corrections give the options comment.
 constexpr int32_t kCodeDb2Options = 278;
+/// The MySQL lexer's code of the word DELIMITER.
+constexpr int32_t kCodeMysqlDelimiter = 531;
 
 /// A text held as lines, read as the lexer reads it: each line followed by the line break, the
 /// last one only when the text ends with one.
@@ -197,7 +200,7 @@ std::vector<std::u16string_view> linesOf(std::u16string_view text) {
 
 /// Whether a token may be a literal, quoted name or comment that its closing mark never ended.
 bool mayBeOpen(std::u16string_view text) {
-    return text.empty() || std::u16string_view(u"'\"[&/").find(text[0]) != kToTheEnd ||
+    return text.empty() || std::u16string_view(u"'\"[&/`").find(text[0]) != kToTheEnd ||
            (text.size() > 1 && text[1] == u'\'');
 }
 
@@ -247,6 +250,8 @@ struct TJoinSide {
 /// among the solid tokens); Access has no token corrections and is split by the T-SQL split,
 /// whose line rules read codes that the line facts read alike. The DB2 corrections read lines
 /// for echo lines only (TDb2EchoLines), and its split no line but where an echo line ends.
+/// The MySQL corrections and split read lines and blanks for DELIMITER lines and the delimiter
+/// they set only (TMysqlDelimiters).
 struct TScanDialect {
     /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
     bool readsLines = true;
@@ -265,12 +270,18 @@ struct TScanDialect {
     /// (CLOB(1M)) but for an exponent (1E5) or a hexadecimal number (0x1F); "[" and "]" are
     /// tokens of their own.
     bool db2Lexer = false;
+    /// The MySQL lexer and split: "--" before a blank or a line break opens a comment (a "-"
+    /// written against another one is none), DEFAULT right before "." is a name, and DELIMITER
+    /// lines set the delimiter, which ends statements where its tokens touch (TMysqlDelimiters).
+    /// The corrections and the split read no other line.
+    bool mysql = false;
 
     static const TScanDialect* of(TDbVendor vendor) {
         static const TScanDialect tsql;
         static const TScanDialect mdx{false, false, true, true, false};
         static const TScanDialect access{true, false, true, true, true};
         static const TScanDialect db2{false, false, false, true, false, true};
+        static const TScanDialect mysql{false, false, false, true, false, false, true};
         switch (vendor) {
             case DbVMssql:
             case DbVGeneric:
@@ -281,6 +292,8 @@ struct TScanDialect {
                 return &access;
             case DbVDB2:
                 return &db2;
+            case DbVMysql:
+                return &mysql;
             default:
                 return nullptr;
         }
@@ -331,6 +344,28 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
     return false;
 }
 
+/// Whether the output's text before a gap after `a` ends with "--": `dashBefore` the text before
+/// `a` ends with "-" (no gap between).
+bool dashesAt(const TJoinSide& a, bool dashBefore) {
+    if (!a.any() || a.comment || a.last() != u'-') return false;
+    return a.text.size() >= 2 ? a.text[a.text.size() - 2] == u'-' : dashBefore;
+}
+
+/// What the MySQL lexer and split read across two tokens beyond joinsAsInScript: "--" before
+/// blanks or a line break opens a comment (`dashesBefore`: the output's text before the blanks
+/// ends with two "-" tokens or a run ending so, which the script had touching what came next),
+/// DEFAULT right before "." is a name, and the tokens of a delimiter other than ";" end a
+/// statement only touching one another (`mayBePiece`: a token that may be one).
+template <typename MayBePiece>
+bool mysqlJoinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut,
+                          bool dashesBefore, const MayBePiece& mayBePiece) {
+    if (!a.any()) return true;
+    if (gapOut && dashesBefore) return false;
+    if (gapIn == gapOut) return true;
+    if (b.dot() && a.text.size() == 7 && sameFoldedAscii(a.text, u"default")) return false;
+    return !(mayBePiece(a.text) && mayBePiece(b.text));
+}
+
 /// What the DB2 corrections read of the lines: a line that begins with the word ECHO is a
 /// command to its end (its tokens are the command's text, and the split ends the command at
 /// the line break, or at a "\", which has the line-break code). Fed every token of a text in
@@ -366,6 +401,93 @@ private:
     bool inEcho_ = false;
 };
 
+/// What the MySQL corrections and split read of the lines and blanks around DELIMITER lines.
+/// The corrections take a DELIMITER that may begin a statement and is no comment's neighbour on
+/// its line as the client's command: the tokens touching one another after it (past one run of
+/// blanks) are the new delimiter, which the lexer cuts off the names it ends (END$$) from the
+/// line break on. The split ends such a line at its line break, and a routine before a DELIMITER
+/// that begins a line, has one blank after it and follows a ";"; a delimiter other than ";"
+/// ends a statement where its tokens touch one another. So the line of any word DELIMITER, up
+/// to the first token after it, keeps its blanks and line breaks as they were (there or not,
+/// with a line break or not), and the tokens that may spell a delimiter touch one another as
+/// they did. Fed the compared tokens of the script in order.
+class TMysqlDelimiters {
+public:
+    /// Whether the output reads the lines as the script does as far as this token: `gapIn`
+    /// anything stood before it in the script, `gapInBreaks` a line break among it, `kept`
+    /// the output has the same (blanks or not, a line break or not).
+    bool take(int32_t code, bool comment, std::u16string_view text, bool gapIn,
+              bool gapInBreaks, bool kept) {
+        // The delimiter a DELIMITER line set: the tokens after it that touch one another.
+        if (argument_ == 2 && (comment || gapIn)) endArgument();
+        if (argument_ == 1) argument_ = comment || gapInBreaks ? 0 : 2;
+        if (argument_ == 2) argumentText_ += text;
+        if (gapInBreaks) {
+            // The first token after a DELIMITER line keeps the line break before it.
+            if (open_ && !kept) return false;
+            open_ = false;
+            lineKept_ = kept;
+        } else {
+            if (open_ && !kept) return false;
+            lineKept_ = lineKept_ && kept;
+        }
+        if (code == kCodeMysqlDelimiter) {
+            // Its line before it as it was, so that it is read as a command or not alike.
+            if (!lineKept_) return false;
+            open_ = true;
+            if (argument_ == 2) endArgument();
+            argument_ = 1;
+            argumentText_.clear();
+        }
+        return true;
+    }
+    /// Whether a DELIMITER line left open at the end of the script reads alike: `kept` the
+    /// output ends as the script does (with blanks or not, a line break or not).
+    bool endsAlike(bool kept) const { return !open_ || kept; }
+    /// The delimiter in force at the start (a text read below a DELIMITER line).
+    void startFrom(std::u16string_view delimiter) {
+        argumentText_ = delimiter;
+        endArgument();
+    }
+    /// Whether a token may be a piece of a delimiter that a DELIMITER line above set (only
+    /// characters of one).
+    bool mayBePiece(std::u16string_view text) const {
+        if (!anyPiece_ || text.empty()) return false;
+        if (anyText_) return true;
+        for (const WideChar c : text)
+            if (c >= 0x80 || !chars_[fold(c)]) return false;
+        return true;
+    }
+
+private:
+    static std::size_t fold(WideChar c) {
+        return isAsciiLetter(c) ? static_cast<std::size_t>(c | 0x20) : static_cast<std::size_t>(c);
+    }
+    void endArgument() {
+        argument_ = 0;
+        // ";" alone ends statements by its class, whatever touches it.
+        if (argumentText_ == u";") return;
+        for (const WideChar c : argumentText_) {
+            // A character outside ASCII, whose letter case is folded otherwise: any token
+            // counts as a piece.
+            if (c >= 0x80)
+                anyText_ = true;
+            else
+                chars_[fold(c)] = true;
+            anyPiece_ = true;
+        }
+    }
+
+    bool open_ = false;
+    bool lineKept_ = true;
+    /// 1: the token after a DELIMITER, 2: within its argument.
+    int argument_ = 0;
+    WideString argumentText_;
+    bool anyPiece_ = false;
+    bool anyText_ = false;
+    std::array<bool, 128> chars_{};
+};
+
 /// Whether the scan leaves a DB2 script to the read back: with a delimiter other than the one
 /// a new facade reads with, or with comments taken out where a comment counts: the options
 /// comment (the comments after it lead the next statement) or one whose text ends with the
@@ -385,9 +507,9 @@ bool db2LeftToReadBack(const TSourceTokenList& list, WideChar delimiter, bool re
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the lexers, corrections and splits of T-SQL, MDX, Access and DB2; an event
-    // may change what the script's tokens became, and these options change the text before the
-    // lexer reads it.
+    // The scan knows the lexers, corrections and splits of T-SQL, MDX, Access, DB2 and MySQL;
+    // an event may change what the script's tokens became, and these options change the text
+    // before the lexer reads it.
     const TScanDialect* dialect = TScanDialect::of(DbVendor);
     if (dialect == nullptr) return false;
     const bool readsLines = dialect->readsLines;
@@ -406,6 +528,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         return false;
     const bool db2 = DbVendor == DbVDB2;
     if (db2 && db2LeftToReadBack(*list, DelimiterChar, gFmtOpt->remove_comment)) return false;
+    const bool mysql = dialect->mysql;
 
     // The read back reads the output's lines as a new facade reads its script's.
     static const TWideStringList freshLines;
@@ -423,12 +546,19 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     check::FirstLineLook outLook;
     TDb2EchoLines inEcho;
     TDb2EchoLines outEcho;
+    TMysqlDelimiters delimiters;
+    // A text read below a DELIMITER line is read back from its delimiter too.
+    if (mysql) delimiters.startFrom(MySQLStartDelimiter);
+    const auto mayBePiece = [&](std::u16string_view text) { return delimiters.mayBePiece(text); };
+    // The output's text before the token before ends with "-" (MySQL's "--").
+    bool dashBefore = false;
     int64_t inPlace = 0;
     int64_t outPlace = 0;
     const bool removeComment = gFmtOpt->remove_comment;
 
     TJoinSide before;
     bool gapIn = false;
+    bool gapInBreaks = false;
     std::u16string_view gapInText;
     const TSourceToken* next = list->GetItem(0);
     for (int i = 0; i < count; ++i) {
@@ -472,6 +602,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                             ? std::u16string_view(here.data(), length)
                             : std::u16string_view();
             gapIn = true;
+            gapInBreaks = gapInBreaks || lexedType == ttReturn;
             in.skip(length);
             continue;
         }
@@ -654,9 +785,20 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType,
                              dialect->db2Lexer))
             return false;
+        if (mysql) {
+            if (!mysqlJoinsAsInScript(before, side, gapIn, gapOut, dashesAt(before, dashBefore),
+                                      mayBePiece))
+                return false;
+            if (lexed.code == kCodeMysqlDelimiter && removeComment) return false;
+            if (!delimiters.take(lexed.code, side.comment, piece, gapIn, gapInBreaks,
+                                 gapIn == gapOut && gapInBreaks == breaks))
+                return false;
+            dashBefore = !gapOut && before.any() && !before.comment && before.last() == u'-';
+        }
         before = side;
         if (piece.data() == outBuffer.data()) outTurn ^= 1;
         gapIn = false;
+        gapInBreaks = false;
         gapInText = {};
 
         // What the read back compares of the pair.
@@ -686,6 +828,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     if (gapOut && looks)
         outLook.take(breaks ? ttReturn : ttWhiteSpace,
                      breaks ? kTokenCodeLineBreak : kTokenCodeBlank, -2);
+    if (mysql && (!delimiters.endsAlike(gapIn == gapOut && gapInBreaks == breaks) ||
+                  (gapOut && dashesAt(before, dashBefore))))
+        return false;
     return !looks || inLook.answer() == outLook.answer();
 }
 

@@ -134,8 +134,10 @@ protected:
     void TearDown() override { gFmtOpt->InitDefaultConfig(); }
 
     /// Formats the script; false when the run had nothing to check.
-    bool format(const TWideStringList& script, TDbVendor vendor) {
+    bool format(const TWideStringList& script, TDbVendor vendor,
+                const WideString& startDelimiter = WideString()) {
         parser_ = std::make_unique<TQuorinParser>(vendor);
+        parser_->MySQLStartDelimiter = startDelimiter;
         parser_->SetSqlText(script);
         parser_->ppv4(ofSql);
         // Lines joined by LF alone: a damage that takes a line end away leaves no CR behind.
@@ -220,7 +222,7 @@ TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestS
 TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     // Each script formatted, then its output written as is or with one text replaced: what the
     // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect, MDX,
-    // Access and DB2).
+    // Access, DB2 and MySQL).
     struct Case {
         const char* id;
         TDbVendor vendor;
@@ -229,6 +231,8 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         const char* to;
         bool readBack;
         bool scanned;
+        /// MySQL: the delimiter a DELIMITER line above the text set.
+        const char* startDelimiter = "";
     };
     const char* const tsql =
         "select [Order Id], N'abc', x=-1, y<>@v, 'it''s' from t /* a /* nested */ b */\n"
@@ -259,6 +263,13 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     const char* const db2OuterJoin = "select a from t, u where t.a = u.b(\n+\n);\n";
     // A comment that ends with the delimiter ends the routine; with blanks after it, it does not.
     const char* const db2Routine = "CREATE PROCEDURE p()\nBEGIN\n  -- x @\n  SET a = 1;\nEND@\n";
+    // MySQL: "#" and "--" comments, "-" written against "-", DEFAULT before "." (a name),
+    // DELIMITER lines after a comment's line, a delimiter of two tokens, and one that the lexer
+    // would cut off a number written against it (a join the scan leaves to the read back).
+    const char* const mysql =
+        "select `Order Id`, a #b\n, 5--1, y<>@v, default.c, 'it''s' from t -- why\n"
+        "where z = 1; /* c */\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND ;;\n"
+        "DELIMITER $$\nselect 2 $$\nDELIMITER ;\nselect 4;\n";
     const Case cases[] = {
         {"tsql.as-written", DbVMssql, tsql, nullptr, nullptr, true, true},
         {"tsql.bracket-name-case", DbVMssql, tsql, "[Order Id]", "[order Id]", false, false},
@@ -302,6 +313,28 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
          false},
         {"db2.outer-join-mark-made", DbVDB2, db2OuterJoin, "(\n+\n)", "( + )", false, false},
         {"db2.delimiter-comment-runs-on", DbVDB2, db2Routine, "-- x @", "-- x @  ", false, false},
+        {"mysql.as-written", DbVMysql, mysql, nullptr, nullptr, true, true},
+        {"mysql.hash-comment-runs-on", DbVMysql, mysql, "#b\n", "#b ", false, false},
+        {"mysql.minus-signs-made-a-comment", DbVMysql, mysql, "5 - -1", "5 -- 1", false, false},
+        {"mysql.backtick-names-joined", DbVMysql, "select `a` `b` from t;\n", "`a` `b`",
+         "`a``b`", false, false},
+        {"mysql.default-apart-from-its-dot", DbVMysql, mysql, "DEFAULT.c", "DEFAULT .c", false,
+         false},
+        // After a comment on its line DELIMITER is no command.
+        {"mysql.delimiter-after-a-comment", DbVMysql, mysql, "/* c */\n\nDELIMITER",
+         "/* c */ DELIMITER", false, false},
+        {"mysql.delimiter-line-runs-on", DbVMysql, mysql, "DELIMITER ;;\n\nCREATE",
+         "DELIMITER ;; CREATE", false, false},
+        {"mysql.delimiter-tokens-apart", DbVMysql, mysql, "END;;", "END; ;", false, false},
+        {"mysql.delimiter-cut-off-a-number", DbVMysql, mysql, "2 $$", "2$$", true, false},
+        {"mysql.ends-with-a-delimiter-line", DbVMysql, "DELIMITER $$\nselect 1 $$\nDELIMITER ;\n",
+         nullptr, nullptr, true, true},
+        // A text below a DELIMITER line, read from its delimiter: written apart, ";" and ";"
+        // end no statement.
+        {"mysql.start-delimiter-as-written", DbVMysql, "select a from t;;\nselect b from u;;\n",
+         nullptr, nullptr, true, true, ";;"},
+        {"mysql.start-delimiter-apart", DbVMysql, "select a from t;;\nselect b from u;;\n", "u;;",
+         "u; ;", false, false, ";;"},
         {"mysql.backtick-name-changed", DbVMysql,
          "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "`a b`", "`a  b`", false,
          false},
@@ -311,7 +344,7 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        ASSERT_TRUE(format(linesOf(FromUtf8(c.script)), c.vendor));
+        ASSERT_TRUE(format(linesOf(FromUtf8(c.script)), c.vendor, FromUtf8(c.startDelimiter)));
         WideString written = output_;
         if (c.from != nullptr) {
             const WideString from = FromUtf8(c.from);
