@@ -629,6 +629,9 @@ public:
     ~TCustomSqlStatement() override;
     const char* ClassName() const override { return "TCustomSqlStatement"; }
     TCustomSqlStatement* AsStatement() override { return this; }
+    /// The statement as a query; nullptr for any other (a virtual call, where a dynamic_cast
+    /// across the library compares class names).
+    virtual TSelectSqlStatement* AsSelect() { return nullptr; }
     /// GetAsXmlText's text handed to `sink` in pieces as it is made, so that a long
     /// statement's XML is never held whole (raises as GetAsXmlText does).
     virtual void WriteXmlText(const std::function<void(std::u16string_view)>& sink);
@@ -1630,6 +1633,7 @@ public:
     explicit TSelectSqlStatement(TDbVendor vendor = DbVMssql);
     ~TSelectSqlStatement() override;
     const char* ClassName() const override { return "TSelectSqlStatement"; }
+    TSelectSqlStatement* AsSelect() override { return this; }
     /// Makes the printer TSelectSqlStatementPP (engine/printers) once.
     void CreatePP() override;
 

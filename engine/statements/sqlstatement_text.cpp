@@ -306,7 +306,7 @@ void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent
                                        parentStatement->SqlStatementType == sstMssqlAlterView);
     const bool standsAlone =
         parent == nullptr || (parentStatement != nullptr && !partOfDataChange &&
-                              dynamic_cast<TSelectSqlStatement*>(parent) == nullptr);
+                              parentStatement->AsSelect() == nullptr);
     if (DBVendor == DbVMssql && gFmtOpt->addMissingSemicolon && standsAlone &&
         SqlStatementType != sstMssqlGo && SqlStatementType != sstMssqlBlock &&
         SqlStatementType != sstErrorStmt) {  // a refused statement is written as it stands
@@ -329,7 +329,7 @@ void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent
 void TCustomSqlStatement::p3_preprocess() {
     TSourceToken* end = GetEndToken();
     // A SELECT enclosed in parentheses keeps no empty lines after its end.
-    auto* select = dynamic_cast<TSelectSqlStatement*>(this);
+    TSelectSqlStatement* select = AsSelect();
     const bool enclosed =
         select != nullptr && select->OuterParenCount + select->InnerParenCount > 0;
     if (end != nullptr && !enclosed) end->setpp_allowToKeepEmptyLines(true);
