@@ -747,22 +747,6 @@ void TKxCustomLexer::yyendofinput() {
     returni(0);
 }
 
-// ---- Word tables -------------------------------------------------------------------------
-
-void TRWordTable::add(TRWord row) {
-    // Shared rows are never changed: the first added row makes the table this lexer's own.
-    if (!own_) {
-        own_ = std::make_shared<std::vector<TRWord>>(rows());
-        rows_ = own_;
-    }
-    own_->push_back(std::move(row));
-}
-
-const std::vector<TRWord>& TRWordTable::noRows() {
-    static const std::vector<TRWord> none;
-    return none;
-}
-
 // ---- Customised words ----------------------------------------------------------------------
 
 void TKxCustomLexer::customizeKeyword(const WideString& text, bool keywords) {
