@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -169,6 +170,27 @@ struct LinesSource {
     }
 };
 
+/// The first LF or CR of [at, end), or end. Units above CR are none of the line ends: four
+/// units at a time are checked for one at or below CR, and only those four are then looked at
+/// one by one (a tab is below CR too).
+const WideChar* firstLineEnd(const WideChar* at, const WideChar* end) {
+    constexpr uint64_t kLanes = 0x0001000100010001u;
+    constexpr uint64_t kHighBits = 0x8000800080008000u;
+    for (;;) {
+        while (end - at >= 4) {
+            uint64_t units;
+            std::memcpy(&units, at, sizeof units);
+            // Some lane is below CR + 1 exactly when this has a bit set.
+            if (((units - kLanes * (kCR + 1)) & ~units & kHighBits) != 0) break;
+            at += 4;
+        }
+        const WideChar* const stop = end - at >= 4 ? at + 4 : end;
+        for (; at != stop; ++at)
+            if (*at == kLF || *at == kCR) return at;
+        if (at == end) return end;
+    }
+}
+
 /// readLineFrom over the lines of a list, a piece at a time: the text up to a line end is
 /// appended at once. For a stream whose size is the recorded input size.
 void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line) {
@@ -187,12 +209,8 @@ void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line)
             }
             return;
         }
-        // Units above CR are none of the line ends: one comparison for nearly every unit.
         const WideChar* const from = piece.data();
-        const WideChar* const end = from + piece.size();
-        const WideChar* at = from;
-        while (at != end && (*at > kCR || (*at != kLF && *at != kCR))) ++at;
-        const auto n = static_cast<std::size_t>(at - from);
+        const auto n = static_cast<std::size_t>(firstLineEnd(from, from + piece.size()) - from);
         if (n == piece.size()) {
             line.append(piece);
             pos += 2 * static_cast<int64_t>(n);
