@@ -42,6 +42,20 @@ int TFoldedWordIndex::find(std::u16string_view text) const {
     constexpr std::size_t kRoom = 64;
     WideChar folded[kRoom];
     const std::size_t limit = std::min(longest_, kRoom);
+    // Nearly every word is ASCII, one folded unit for each unit: no room to check per unit.
+    if (const std::size_t n = text.size(); n <= limit) {
+        const WideChar* const from = text.data();
+        uint32_t hash = kHashStart;
+        std::size_t i = 0;
+        for (; i != n; ++i) {
+            WideChar c = from[i];
+            if (c >= 0x80) break;
+            if (static_cast<WideChar>(c - u'A') < 26) c += u'a' - u'A';
+            folded[i] = c;
+            hash = hashStep(hash, c);
+        }
+        if (i == n) return lookUp(std::u16string_view(folded, n), hash);
+    }
     std::size_t used = 0;
     uint32_t hash = kHashStart;
     const auto n = static_cast<int32_t>(text.size());
