@@ -329,7 +329,10 @@ public:
 
 protected:
     /// The driver over a dialect's tables: returns what `yylex` returns. Runs `yyaction` for each
-    /// rule taken, `yyunmatched` for a character no rule takes, and `yyendofinput` at the end.
+    /// rule taken, `yyunmatched` for a character no rule takes, and `yyendofinput` at the end,
+    /// those of `Lexer` (this lexer's class, a final one) directly, or else through the virtual
+    /// functions. Defined in kxlexlib_scan.h.
+    template <class Lexer = TKxCustomLexer>
     int scanWith(const TKxLexTables& tables);
     /// The action of rule n; the match text is in yytext. The base does nothing.
     virtual void yyaction(int n);
@@ -347,10 +350,11 @@ protected:
     // What the table-driven dialect lexers share.
 
     /// One scan over a dialect's tables, the flags of the last token cleared first.
+    template <class Lexer>
     int scanToken(const TKxLexTables& tables) {
         textIsLiteral_ = false;
         resetAtEnd_ = false;
-        return scanWith(tables);
+        return scanWith<Lexer>(tables);
     }
     /// The current match, as a view into yytext (valid until the next scan).
     std::u16string_view matchText() const {
@@ -368,7 +372,9 @@ protected:
     /// The first steps of a dialect's yylexwrap: scans the next token, sets code (the real token
     /// code) and kind (the kind the tables give, or -1) and moves the next token's position on;
     /// fills the token's code and position, and its text unless the code is 0. False when there
-    /// is no token to convert (`token` null or code 0): yylexwrap then returns code.
+    /// is no token to convert (`token` null or code 0): yylexwrap then returns code. Scans with
+    /// the `yylex` of `Lexer`, this lexer's class. Defined in kxlexlib_scan.h.
+    template <class Lexer>
     bool scanIntoToken(TSourceToken*& token, int& code, int& kind);
 
     /// What one cut step of a dialect keeps of a run of operator characters: its first `keep`
@@ -441,6 +447,8 @@ private:
     const TKxLexTables* nextStatesOf_ = nullptr;
     struct TKxNextStates* nextStates_ = nullptr;
 };
+
+extern template int TKxCustomLexer::scanWith<TKxCustomLexer>(const TKxLexTables& tables);
 
 // The two steps the driver runs for every state it passes, defined here so they are inlined.
 

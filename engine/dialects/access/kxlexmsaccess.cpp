@@ -3,6 +3,7 @@
 #include "dialects/access/kxlexmsaccess.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/access/access_keywords.h"
 #include "dialects/access/kxlexmsaccesstables.h"
@@ -58,7 +59,7 @@ bool TKxLexerMsaccess::IsKeyword(std::u16string_view text, int& value) const {
 
 // ---- Scanner -------------------------------------------------------------------------------
 
-int TKxLexerMsaccess::yylex() { return scanToken(kxlexmsaccessTables); }
+int TKxLexerMsaccess::yylex() { return scanToken<TKxLexerMsaccess>(kxlexmsaccessTables); }
 
 void TKxLexerMsaccess::openLiteral(int condition, std::u16string_view text) {
     start(condition);
@@ -343,7 +344,7 @@ void TKxLexerMsaccess::yyendofinput() {
 int TKxLexerMsaccess::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMsaccess>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -13,7 +13,10 @@ namespace zant {
 /// TKxLexerMsaccess – the Access lexer. Its keyword table is filled in the constructor. #date#
 /// literals come back as strings, [names] and "names" as names, "@" and a name as a variable.
 /// Used by one thread at a time.
-class TKxLexerMsaccess : public TKxCustomLexer {
+class TKxLexerMsaccess final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {

@@ -3,6 +3,7 @@
 #include "dialects/db2/kxlexdb2.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/db2/db2_keywords.h"
 #include "dialects/db2/kxlexdb2tables.h"
@@ -90,7 +91,7 @@ bool TKxLexerdb2::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerdb2::yylex() {
-    return scanToken(kxlexdb2Tables);
+    return scanToken<TKxLexerdb2>(kxlexdb2Tables);
 }
 
 WideChar TKxLexerdb2::peekChar() {
@@ -405,7 +406,7 @@ void TKxLexerdb2::yyendofinput() {
 int TKxLexerdb2::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerdb2>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

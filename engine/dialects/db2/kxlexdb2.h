@@ -12,7 +12,10 @@ namespace zant {
 
 /// TKxLexerdb2 – the DB2 lexer. Its keyword table is filled in the constructor and never
 /// changes afterwards. Used by one thread at a time.
-class TKxLexerdb2 : public TKxCustomLexer {
+class TKxLexerdb2 final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {

@@ -3,6 +3,7 @@
 #include "dialects/mdx/kxlexmdx.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mdx/kxlexmdxtables.h"
 #include "dialects/mdx/mdx_keywords.h"
@@ -72,7 +73,7 @@ bool TKxLexerMdx::IsKeyword(std::u16string_view text, int& value) const {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMdx::yylex() {
-    return scanToken(kxlexmdxTables);
+    return scanToken<TKxLexerMdx>(kxlexmdxTables);
 }
 
 WideChar TKxLexerMdx::peekChar() {
@@ -432,7 +433,7 @@ void TKxLexerMdx::yyendofinput() {
 int TKxLexerMdx::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMdx>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = token->TokenType;
     TWordType wordType = wtReservedWord;

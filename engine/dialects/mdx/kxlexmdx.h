@@ -14,7 +14,10 @@ namespace zant {
 /// TKxLexerMdx – the MDX lexer. Its keyword table is filled in the constructor and never changes
 /// afterwards; it is sorted by MyCompareTextLocaleIndependant (the lookup's comparison), after
 /// one empty row. Used by one thread at a time.
-class TKxLexerMdx : public TKxCustomLexer {
+class TKxLexerMdx final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {

@@ -6,6 +6,7 @@
 #include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/kxlexmssqltables.h"
 #include "dialects/mssql/mssql_keywords.h"
@@ -68,7 +69,7 @@ bool TKxLexerMssql::Issystemvariables(std::u16string_view text, int& code) const
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMssql::yylex() {
-    return scanToken(kxlexmssqlTables);
+    return scanToken<TKxLexerMssql>(kxlexmssqlTables);
 }
 
 WideString TKxLexerMssql::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
@@ -489,7 +490,7 @@ void TKxLexerMssql::yyendofinput() {
 int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMssql>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -13,7 +13,10 @@ namespace zant {
 
 /// TKxLexerMssql – the T-SQL lexer. Its word tables are filled in the constructor and never
 /// change afterwards. Used by one thread at a time.
-class TKxLexerMssql : public TKxCustomLexer {
+class TKxLexerMssql final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {

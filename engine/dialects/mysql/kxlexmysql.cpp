@@ -3,6 +3,7 @@
 #include "dialects/mysql/kxlexmysql.h"
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mysql/kxlexmysqltables.h"
 #include "dialects/mysql/mysql_keywords.h"
@@ -95,7 +96,7 @@ bool TKxLexerMySQL::IsKeyword(std::u16string_view text, int& value) const {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMySQL::yylex() {
-    return scanToken(kxlexmysqlTables);
+    return scanToken<TKxLexerMySQL>(kxlexmysqlTables);
 }
 
 void TKxLexerMySQL::openLiteral(int condition, std::u16string_view text) {
@@ -417,7 +418,7 @@ void TKxLexerMySQL::yyendofinput() {
 int TKxLexerMySQL::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMySQL>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

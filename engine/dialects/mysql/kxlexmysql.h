@@ -13,7 +13,10 @@ namespace zant {
 /// TKxLexerMySQL – the MySQL lexer. Its keyword table is filled in the constructor. The
 /// delimiter text of the run time (set by the facade at a DELIMITER line) cuts a name that ends
 /// with it: with the delimiter "$$", END$$ is END and then "$$". Used by one thread at a time.
-class TKxLexerMySQL : public TKxCustomLexer {
+class TKxLexerMySQL final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {

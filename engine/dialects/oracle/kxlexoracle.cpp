@@ -6,6 +6,7 @@
 #include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/oracle/kxlexoracletables.h"
 #include "dialects/oracle/oracle_keywords.h"
@@ -67,7 +68,7 @@ bool TKxLexerOracle::matchOracleQuoteDelimiter(WideChar open, WideChar close) {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerOracle::yylex() {
-    return scanToken(kxlexoracleTables);
+    return scanToken<TKxLexerOracle>(kxlexoracleTables);
 }
 
 WideString TKxLexerOracle::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
@@ -404,7 +405,7 @@ void TKxLexerOracle::yyendofinput() {
 int TKxLexerOracle::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerOracle>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -15,7 +15,10 @@ namespace zant {
 
 /// TKxLexerOracle – the Oracle lexer. Its keyword table is filled in the constructor and never
 /// changes afterwards. Used by one thread at a time.
-class TKxLexerOracle : public TKxCustomLexer {
+class TKxLexerOracle final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {
