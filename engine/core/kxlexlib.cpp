@@ -1,10 +1,12 @@
 // The lexer run time: line reader, push-back buffer, match text, rule marks and match stack, the
-// table-driven driver and the customised word lists. Every failure inside a scan is an
-// EKxLexerFatal; nothing here ends the process.
+// next-state tables of the driver (which is in kxlexlib_scan.h) and the customised word lists.
+// Every failure inside a scan is an EKxLexerFatal; nothing here ends the process.
 #include "core/kxlexlib.h"
+#include "core/kxlexlib_scan.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -169,6 +171,27 @@ struct LinesSource {
     }
 };
 
+/// The first LF or CR of [at, end), or end. Units above CR are none of the line ends: four
+/// units at a time are checked for one at or below CR, and only those four are then looked at
+/// one by one (a tab is below CR too).
+const WideChar* firstLineEnd(const WideChar* at, const WideChar* end) {
+    constexpr uint64_t kLanes = 0x0001000100010001u;
+    constexpr uint64_t kHighBits = 0x8000800080008000u;
+    for (;;) {
+        while (end - at >= 4) {
+            uint64_t units;
+            std::memcpy(&units, at, sizeof units);
+            // Some lane is below CR + 1 exactly when this has a bit set.
+            if (((units - kLanes * (kCR + 1)) & ~units & kHighBits) != 0) break;
+            at += 4;
+        }
+        const WideChar* const stop = end - at >= 4 ? at + 4 : end;
+        for (; at != stop; ++at)
+            if (*at == kLF || *at == kCR) return at;
+        if (at == end) return end;
+    }
+}
+
 /// readLineFrom over the lines of a list, a piece at a time: the text up to a line end is
 /// appended at once. For a stream whose size is the recorded input size.
 void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line) {
@@ -187,12 +210,8 @@ void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line)
             }
             return;
         }
-        // Units above CR are none of the line ends: one comparison for nearly every unit.
         const WideChar* const from = piece.data();
-        const WideChar* const end = from + piece.size();
-        const WideChar* at = from;
-        while (at != end && (*at > kCR || (*at != kLF && *at != kCR))) ++at;
-        const auto n = static_cast<std::size_t>(at - from);
+        const auto n = static_cast<std::size_t>(firstLineEnd(from, from + piece.size()) - from);
         if (n == piece.size()) {
             line.append(piece);
             pos += 2 * static_cast<int64_t>(n);
@@ -337,22 +356,6 @@ void TKxCustomLexer::yynew() {
     yydone = false;
 }
 
-// Inline: only the driver in this file takes characters this way.
-inline void TKxCustomLexer::takeChar() {
-    // yyscan, without the calls for a character inside a line that yytext has room for.
-    if (pushBackCount == 0 && linePos < currentLine.size() && yyleng + 1 < yytextCapacity &&
-        currentLine[linePos] != kLF) {
-        currentChar = currentLine[linePos++];
-        ++column;
-        ++offset;
-        inputExhausted_ = false;
-        yytext[++yyleng] = currentChar;
-    } else {
-        yyscan();
-    }
-    ToTableChar();
-}
-
 void TKxCustomLexer::yyscan() {
     currentChar = get_char();
     CheckyyTextBuf(yyleng + 1);
@@ -456,70 +459,7 @@ void TKxCustomLexer::SetBuf(int i, WideChar c) {
 }
 
 // ---- The driver ----------------------------------------------------------------------------
-
-/// The next state of each state of one set of tables for each table character (-1: none): the
-/// first transition of the state that takes the character, as the driver's search would find
-/// it. A state's row is made the first time a lexer enters it, so a short text costs only the
-/// states it passes; the rows are shared by every lexer of the tables, on any thread.
-///
-/// When every state marks exactly the rules it matches (lexgen's tables: no trailing context)
-/// and every rule number is one yymark takes, the rule yyfind chooses first is the first rule
-/// of the deepest state passed that matches any, its mark that state's length: the driver then
-/// notes only that state, and the match stack is filled from the states passed only when an
-/// action rejects.
-struct TKxNextStates {
-    static constexpr std::size_t kChars = 256;
-    /// In a state's step: it has no transitions.
-    static constexpr int32_t kNoMoves = INT32_MIN;
-    std::unique_ptr<int16_t[]> rows;
-    /// Per state: its row once made, else null.
-    std::unique_ptr<std::atomic<const int16_t*>[]> made;
-    std::mutex making;
-    bool quick = false;
-    /// Per state: the first rule it matches (0: none), with kNoMoves set when it has no
-    /// transitions.
-    std::unique_ptr<int32_t[]> step;
-
-    explicit TKxNextStates(const TKxLexTables& t)
-        // Left unwritten: only the rows of the states entered are ever touched.
-        : rows(new int16_t[static_cast<std::size_t>(t.stateCount) * kChars]),
-          made(new std::atomic<const int16_t*>[static_cast<std::size_t>(t.stateCount)]) {
-        for (int32_t i = 0; i < t.stateCount; ++i)
-            made[i].store(nullptr, std::memory_order_relaxed);
-        quick = t.yyk == t.yym && t.yykl == t.yyml && t.yykh == t.yymh;
-        for (int32_t k = 1; quick && k <= t.markCount; ++k)
-            quick = t.yym[k] >= 1 && t.yym[k] <= TKxCustomLexer::kMaxRules;
-        for (int32_t k = 1; quick && k <= t.transitionCount; ++k)
-            quick = t.yyt[k].s >= 0 && t.yyt[k].s < t.stateCount;
-        if (!quick) return;
-        step.reset(new int32_t[static_cast<std::size_t>(t.stateCount)]);
-        for (int32_t i = 0; i < t.stateCount; ++i) {
-            step[i] = t.yyml[i] <= t.yymh[i] ? t.yym[t.yyml[i]] : 0;
-            if (t.yytl[i] > t.yyth[i]) step[i] |= kNoMoves;
-        }
-    }
-
-    const int16_t* row(const TKxLexTables& t, int state) {
-        const int16_t* r = made[state].load(std::memory_order_acquire);
-        return r != nullptr ? r : make(t, state);
-    }
-
-    const int16_t* make(const TKxLexTables& t, int state) {
-        const std::lock_guard<std::mutex> lock(making);
-        if (const int16_t* r = made[state].load(std::memory_order_relaxed)) return r;
-        int16_t* r = rows.get() + static_cast<std::size_t>(state) * kChars;
-        std::fill(r, r + kChars, int16_t{-1});
-        // From the last transition to the first: the first that takes a character decides.
-        for (int k = t.yyth[state]; k >= t.yytl[state]; --k)
-            for (std::size_t c = 0; c < kChars; ++c)
-                if (t.yyt[k].cc[c / 32] & (uint32_t{1} << (c % 32)))
-                    r[c] = static_cast<int16_t>(t.yyt[k].s);
-        made[state].store(r, std::memory_order_release);
-        return r;
-    }
-};
-
-namespace {
+// The driver itself is in kxlexlib_scan.h, so that a dialect's actions are called directly.
 
 TKxNextStates& nextStatesOf(const TKxLexTables& t) {
     static std::mutex lock;
@@ -529,8 +469,6 @@ TKxNextStates& nextStatesOf(const TKxLexTables& t) {
     if (!states) states = std::make_unique<TKxNextStates>(t);
     return *states;
 }
-
-}  // namespace
 
 void TKxCustomLexer::fillMatchStack() {
     // As the marks and matches of every state passed would have left them: the states are
@@ -552,179 +490,7 @@ void TKxCustomLexer::fillMatchStack() {
     if (!pendingFirst_) ruleMarks[static_cast<std::size_t>(pendingRule_)] = 0;
 }
 
-int TKxCustomLexer::scanWith(const TKxLexTables& t) {
-    // The states fit the table of next states (and every target is a state): else the
-    // transitions are searched as they stand.
-    const bool table = t.stateCount <= INT16_MAX;
-    if (table && nextStatesOf_ != &t) {
-        nextStates_ = &nextStatesOf(t);
-        nextStatesOf_ = &t;
-    }
-    const bool quick = table && nextStates_->quick;
-    for (;;) {
-        yynew();
-        if (quick) {
-            TKxNextStates& states = *nextStates_;
-            // Only the deepest state that matches is noted; see TKxNextStates. The walk keeps
-            // the line and the match in locals: characters taken straight from the line (not
-            // given back, room left in yytext) are written to yytext as they are taken (a token
-            // is too short for a copy call to pay), and the members are written back only where
-            // a character comes another way and at the end. A token is a few characters, and
-            // each store to a member would make the compiler read all the others again. The
-            // states passed are not kept: the rare reject walks them again from the start state
-            // (fillMatchStack).
-            int state = yystate;
-            if (state < 0 || state >= t.stateCount) fatal("invalid start state");
-            if (statePath_.empty()) statePath_.resize(1);
-            statePath_[0] = state;
-            WideChar c = currentChar;
-            WideChar* text = yytext.data();  // yyscan may grow it
-            WideChar* out = text + yyleng;   // the last character of the match so far
-            int matchedLength = -1;
-            int matchedRule = 0;
-            // A line holds a line feed only as its last character: taking one straight from
-            // the line is what get_char does with it.
-            const WideChar* at = nullptr;      // the next character of the line
-            const WideChar* synced = nullptr;  // where the members leave the line
-            const WideChar* fastEnd = nullptr;  // characters before it may be taken straight
-            const auto load = [&] {
-                at = synced = currentLine.data() + linePos;
-                // Characters given back come first, through get_char.
-                const std::size_t room = pushBackCount != 0 ? 0
-                                         : std::min(currentLine.size() - linePos,
-                                                    static_cast<std::size_t>(
-                                                        yytextCapacity - 1 - (out - text)));
-                fastEnd = at + room;
-            };
-            const auto store = [&] {
-                if (const auto taken = static_cast<int>(at - synced); taken > 0) {
-                    linePos += static_cast<std::size_t>(taken);
-                    column += taken;
-                    offset += taken;
-                    inputExhausted_ = false;
-                }
-                yyleng = static_cast<int>(out - text);
-            };
-            const int32_t* const steps = states.step.get();
-            const std::atomic<const int16_t*>* const made = states.made.get();
-            load();
-            for (;;) {
-                const int32_t stepOf = steps[state];
-                if (const int rule = stepOf & ~TKxNextStates::kNoMoves; rule != 0) {
-                    matchedLength = static_cast<int>(out - text);
-                    matchedRule = rule;
-                }
-                if (stepOf < 0) break;
-                const int16_t* next = made[state].load(std::memory_order_acquire);
-                if (next == nullptr) next = states.make(t, state);
-                if (at != fastEnd) {
-                    c = *at++;
-                    *++out = c;
-                } else {
-                    store();
-                    yyscan();
-                    c = currentChar;
-                    text = yytext.data();
-                    out = text + yyleng;
-                    load();
-                }
-                const int target = next[c < 256 ? c : 255];
-                if (target < 0) break;
-                state = target;
-            }
-            // The characters read past the match, when they were all taken straight from the
-            // line, go back by a step of the line's place (else the first answer below gives
-            // them back).
-            if (matchedLength > 0) {
-                const WideChar* matchedEnd = text + matchedLength;
-                if (out > matchedEnd && at - synced >= out - matchedEnd) {
-                    at -= out - matchedEnd;
-                    out = text + matchedLength;
-                }
-            }
-            store();
-            yystate = state;
-            currentChar = c;
-            ToTableChar();
-            pendingTables_ = &t;
-            pendingLength_ = matchedLength;
-            pendingRule_ = matchedRule;
-            pendingFirst_ = true;
-        } else {
-            for (;;) {
-                // The state in a local: the marks written below are ints the compiler cannot
-                // tell apart from the member, and it would read the member and the ranges again
-                // each time.
-                const int state = yystate;
-                if (state < 0 || state >= t.stateCount) fatal("invalid start state");
-                for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k) yymark(t.yyk[k]);
-                for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k)
-                    yymatch(t.yym[k]);
-                const int first = t.yytl[state];
-                const int last = t.yyth[state];
-                if (first > last) break;
-                const int16_t* next = table ? nextStates_->row(t, state) : nullptr;
-                takeChar();
-                int target = -1;
-                if (next != nullptr) {
-                    target = next[tableChar];
-                } else {
-                    const uint32_t word = tableChar / 32;
-                    const uint32_t bit = uint32_t{1} << (tableChar % 32);
-                    for (int k = first; k <= last; ++k) {
-                        if (t.yyt[k].cc[word] & bit) {
-                            target = t.yyt[k].s;
-                            break;
-                        }
-                    }
-                }
-                if (target < 0) break;
-                yystate = target;
-            }
-        }
-        for (;;) {
-            int rule = 0;
-            bool found = false;
-            if (pendingTables_ != nullptr && pendingFirst_ && pendingLength_ > 0) {
-                // yyfind's first answer after a quick scan, with the characters after the
-                // match given back here.
-                pendingFirst_ = false;
-                yyreject = false;
-                rule = pendingRule_;
-                for (int i = yyleng; i > pendingLength_; --i) {
-                    const WideChar c = yytext[i];
-                    if (c != kLF && c != 0 && pushBackCount == 0 && linePos > 0 &&
-                        currentLine[linePos - 1] == c) {
-                        --linePos;
-                        --column;
-                        --offset;
-                    } else {
-                        unget_char(c);
-                    }
-                }
-                yyleng = std::min(yyleng, pendingLength_);
-                lastChar = yyleng > 0 ? yytext[yyleng] : 0;
-                found = true;
-            } else {
-                found = yyfind(rule);
-            }
-            if (found) {
-                yyrule = rule;
-                yyaction(rule);
-                if (yyreject) continue;
-            } else if (yydefault()) {
-                CheckyyTextBuf(1);
-                yytext[1] = currentChar;
-                yyleng = 1;
-                yyunmatched(currentChar);
-            } else {
-                yyendofinput();
-            }
-            break;
-        }
-        if (yydone) return yyretval;
-    }
-}
+template int TKxCustomLexer::scanWith<TKxCustomLexer>(const TKxLexTables& tables);
 
 void TKxCustomLexer::yyaction(int /*n*/) {}
 
@@ -745,22 +511,6 @@ void TKxCustomLexer::finishInput(int openCode) {
 void TKxCustomLexer::yyendofinput() {
     yyclear();
     returni(0);
-}
-
-// ---- Word tables -------------------------------------------------------------------------
-
-void TRWordTable::add(TRWord row) {
-    // Shared rows are never changed: the first added row makes the table this lexer's own.
-    if (!own_) {
-        own_ = std::make_shared<std::vector<TRWord>>(rows());
-        rows_ = own_;
-    }
-    own_->push_back(std::move(row));
-}
-
-const std::vector<TRWord>& TRWordTable::noRows() {
-    static const std::vector<TRWord> none;
-    return none;
 }
 
 // ---- Customised words ----------------------------------------------------------------------
@@ -818,41 +568,6 @@ void foldInto(std::u16string_view text, std::u16string& out) {
             out.push_back(U16_TRAIL(c));
         }
     }
-}
-
-bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
-    // The token begins where the previous one ended; read that before a reset at the end of the
-    // input moves it back to the start.
-    const int line = nextTokenLine;
-    const int col = nextTokenColumn;
-    const int off = nextTokenOffset;
-    const int result = yylex();
-    code = getRealTokenCode(result);
-    kind = getRealTokenType(result);
-    if (!resetAtEnd_) {
-        nextTokenLine = lineNo;
-        nextTokenColumn = column;
-        nextTokenOffset = offset + 1;
-    }
-    if (token == nullptr) return false;
-    token->TokenCode = code;
-    token->LineNo = line;
-    token->ColumnNo = col;
-    token->Offset = off;
-    if (code == 0) return false;
-    // The token's text is empty here (NewSourceToken): appending skips the overlap checks of
-    // an assignment.
-    if (textIsLiteral_) {
-        token->AsText = literalbuf;
-        // A literal of megabytes does not keep its buffer, up to twice its size, for the rest of
-        // the run: the next literal starts one afresh.
-        constexpr std::size_t kLongLiteralUnits = std::size_t{1} << 16;
-        if (literalbuf.capacity() > kLongLiteralUnits) WideString().swap(literalbuf);
-    } else if (token->AsText.empty())
-        token->AsText.append(matchText());
-    else
-        token->AsText.assign(matchText());
-    return true;
 }
 
 bool TKxCustomLexer::spacedComparisonSplits(std::u16string_view text) {

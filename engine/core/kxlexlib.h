@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,38 +35,63 @@ struct TRWord {
     TTokenType kind = ttUnknown;  ///< its token type (`ttIdentifier`, `ttKeyWord`, …)
 };
 
-/// TRWordTable – a dialect lexer's word table. The rows a dialect is built with are made once
-/// per process and shared by all its lexers (a script with SQL in its literals makes a lexer for
-/// each); a lexer that adds a row first takes a copy of its own.
+class TFoldedWordIndex;
+
+/// TRWordTable – a dialect lexer's word table, strictly ascending under
+/// MyCompareTextLocaleIndependant but for rows added afterwards. The rows a dialect is built with
+/// are made once per process, with their index by folded text, and shared by all its lexers (a
+/// script with SQL in its literals makes a lexer for each); a lexer that adds a row first takes a
+/// copy of its own, which is searched by comparison.
 class TRWordTable {
 public:
-    /// The shared table of generated rows ({text, code, kind} each), after `leading` empty rows.
+    /// The generated rows and their index, shared by the lexers of a dialect.
+    struct Shared;
+
+    /// The shared table of generated rows ({text, code, kind} each, strictly ascending), after
+    /// `leading` empty rows.
     template <class Rows>
-    static std::shared_ptr<const std::vector<TRWord>> make(const Rows& rows, int leading = 0) {
-        auto table = std::make_shared<std::vector<TRWord>>(static_cast<std::size_t>(leading));
-        table->reserve(table->size() + std::size(rows));
+    static std::shared_ptr<const Shared> make(const Rows& rows, int leading = 0) {
+        std::vector<TRWord> table(static_cast<std::size_t>(leading));
+        table.reserve(table.size() + std::size(rows));
         for (const auto& row : rows)
-            table->push_back(TRWord{WideString(row.text), row.code, row.kind});
-        return table;
+            table.push_back(TRWord{WideString(row.text), row.code, row.kind});
+        return makeShared(std::move(table), leading);
     }
 
-    /// Uses `rows` from now on, in place of whatever the table held.
-    void share(std::shared_ptr<const std::vector<TRWord>> rows) {
-        rows_ = std::move(rows);
-        own_.reset();
-    }
+    TRWordTable() = default;
+    TRWordTable(const TRWordTable&) = delete;
+    TRWordTable& operator=(const TRWordTable&) = delete;
+
+    /// Uses `shared` from now on, in place of whatever the table held.
+    void share(std::shared_ptr<const Shared> shared);
     /// Appends one row (no sorting, no duplicate check).
     void add(TRWord row);
+    /// The row whose text equals `text` under MyCompareTextLocaleIndependant; -1 when none (or
+    /// when the comparison fails). The shared rows answer by their index; a table with rows
+    /// added is searched by halves, the leading empty rows included.
+    int find(std::u16string_view text) const {
+        if (index_ != nullptr) return findIndexed(text);
+        return findSorted(text);
+    }
 
-    const std::vector<TRWord>& rows() const { return rows_ ? *rows_ : noRows(); }
-    std::size_t size() const { return rows().size(); }
-    const TRWord& operator[](std::size_t i) const { return rows()[i]; }
+    const std::vector<TRWord>& rows() const { return *rows_; }
+    std::size_t size() const { return rows_->size(); }
+    const TRWord& operator[](std::size_t i) const { return (*rows_)[i]; }
 
 private:
+    static std::shared_ptr<const Shared> makeShared(std::vector<TRWord> rows, int leading);
     /// The rows of a table that was never given any.
     static const std::vector<TRWord>& noRows();
-    std::shared_ptr<const std::vector<TRWord>> rows_;
-    std::shared_ptr<std::vector<TRWord>> own_;  ///< rows_ once a row was added
+    int findIndexed(std::u16string_view text) const;
+    int findSorted(std::u16string_view text) const;
+
+    std::shared_ptr<const Shared> shared_;
+    std::unique_ptr<std::vector<TRWord>> own_;  ///< the rows once a row was added
+    const std::vector<TRWord>* rows_ = &noRows();
+    /// The shared rows' index while no row was added, else nullptr; it numbers the rows after
+    /// the leading ones.
+    const TFoldedWordIndex* index_ = nullptr;
+    int leading_ = 0;
 };
 
 /// TYYTRec – one transition of a lexer automaton: the set of table characters that take it
@@ -303,7 +329,10 @@ public:
 
 protected:
     /// The driver over a dialect's tables: returns what `yylex` returns. Runs `yyaction` for each
-    /// rule taken, `yyunmatched` for a character no rule takes, and `yyendofinput` at the end.
+    /// rule taken, `yyunmatched` for a character no rule takes, and `yyendofinput` at the end,
+    /// those of `Lexer` (this lexer's class, a final one) directly, or else through the virtual
+    /// functions. Defined in kxlexlib_scan.h.
+    template <class Lexer = TKxCustomLexer>
     int scanWith(const TKxLexTables& tables);
     /// The action of rule n; the match text is in yytext. The base does nothing.
     virtual void yyaction(int n);
@@ -321,10 +350,11 @@ protected:
     // What the table-driven dialect lexers share.
 
     /// One scan over a dialect's tables, the flags of the last token cleared first.
+    template <class Lexer>
     int scanToken(const TKxLexTables& tables) {
         textIsLiteral_ = false;
         resetAtEnd_ = false;
-        return scanWith(tables);
+        return scanWith<Lexer>(tables);
     }
     /// The current match, as a view into yytext (valid until the next scan).
     std::u16string_view matchText() const {
@@ -342,7 +372,9 @@ protected:
     /// The first steps of a dialect's yylexwrap: scans the next token, sets code (the real token
     /// code) and kind (the kind the tables give, or -1) and moves the next token's position on;
     /// fills the token's code and position, and its text unless the code is 0. False when there
-    /// is no token to convert (`token` null or code 0): yylexwrap then returns code.
+    /// is no token to convert (`token` null or code 0): yylexwrap then returns code. Scans with
+    /// the `yylex` of `Lexer`, this lexer's class. Defined in kxlexlib_scan.h.
+    template <class Lexer>
     bool scanIntoToken(TSourceToken*& token, int& code, int& kind);
 
     /// What one cut step of a dialect keeps of a run of operator characters: its first `keep`
@@ -415,6 +447,8 @@ private:
     const TKxLexTables* nextStatesOf_ = nullptr;
     struct TKxNextStates* nextStates_ = nullptr;
 };
+
+extern template int TKxCustomLexer::scanWith<TKxCustomLexer>(const TKxLexTables& tables);
 
 // The two steps the driver runs for every state it passes, defined here so they are inlined.
 

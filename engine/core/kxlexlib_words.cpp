@@ -1,8 +1,12 @@
-// Keyword lookup by folded text.
+// Keyword lookup by folded text, and the word tables of the dialect lexers.
 #include "core/kxlexlib_words.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
+
+#include <span>
+
+#include "core/kxbasetype_text.h"
 
 namespace zant {
 
@@ -38,6 +42,20 @@ int TFoldedWordIndex::find(std::u16string_view text) const {
     constexpr std::size_t kRoom = 64;
     WideChar folded[kRoom];
     const std::size_t limit = std::min(longest_, kRoom);
+    // Nearly every word is ASCII, one folded unit for each unit: no room to check per unit.
+    if (const std::size_t n = text.size(); n <= limit) {
+        const WideChar* const from = text.data();
+        uint32_t hash = kHashStart;
+        std::size_t i = 0;
+        for (; i != n; ++i) {
+            WideChar c = from[i];
+            if (c >= 0x80) break;
+            if (static_cast<WideChar>(c - u'A') < 26) c += u'a' - u'A';
+            folded[i] = c;
+            hash = hashStep(hash, c);
+        }
+        if (i == n) return lookUp(std::u16string_view(folded, n), hash);
+    }
     std::size_t used = 0;
     uint32_t hash = kHashStart;
     const auto n = static_cast<int32_t>(text.size());
@@ -72,6 +90,59 @@ int TFoldedWordIndex::findLong(std::u16string_view text) const {
     uint32_t hash = kHashStart;
     for (WideChar c : folded) hash = hashStep(hash, c);
     return lookUp(folded, hash);
+}
+
+// ---- Word tables ---------------------------------------------------------------------------
+
+struct TRWordTable::Shared {
+    Shared(std::vector<TRWord> table, int leading)
+        : rows(std::move(table)),
+          index(std::span<const TRWord>(rows).subspan(static_cast<std::size_t>(leading))),
+          leading(leading) {}
+    std::vector<TRWord> rows;
+    TFoldedWordIndex index;  ///< of the rows after the leading ones
+    int leading;
+};
+
+std::shared_ptr<const TRWordTable::Shared> TRWordTable::makeShared(std::vector<TRWord> rows,
+                                                                   int leading) {
+    return std::make_shared<const Shared>(std::move(rows), leading);
+}
+
+void TRWordTable::share(std::shared_ptr<const Shared> shared) {
+    shared_ = std::move(shared);
+    own_.reset();
+    rows_ = shared_ ? &shared_->rows : &noRows();
+    index_ = shared_ ? &shared_->index : nullptr;
+    leading_ = shared_ ? shared_->leading : 0;
+}
+
+void TRWordTable::add(TRWord row) {
+    // Shared rows are never changed: the first added row makes the table this lexer's own, and
+    // the index no longer tells all its rows.
+    if (!own_) {
+        own_ = std::make_unique<std::vector<TRWord>>(*rows_);
+        rows_ = own_.get();
+        index_ = nullptr;
+    }
+    own_->push_back(std::move(row));
+}
+
+const std::vector<TRWord>& TRWordTable::noRows() {
+    static const std::vector<TRWord> none;
+    return none;
+}
+
+int TRWordTable::findIndexed(std::u16string_view text) const {
+    const int row = index_->find(text);
+    return row < 0 ? -1 : row + leading_;
+}
+
+int TRWordTable::findSorted(std::u16string_view text) const {
+    const std::vector<TRWord>& rows = *rows_;
+    return searchSortedWords(text, 0, static_cast<int>(rows.size()) - 1,
+                             static_cast<int>(rows.size()),
+                             [&](int i) -> const WideString& { return rows[i].text; });
 }
 
 }  // namespace zant

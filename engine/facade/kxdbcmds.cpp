@@ -183,27 +183,27 @@ void TKxSqlCmds::InitMdxCmds() { initFrom(MdxCmds, MdxCmdCount, kxdbcmds_data::M
 
 TSqlStatementType TKxSqlCmds::FindMssqlCmd(TSourceToken* token) {
     if (MssqlCmdCount == 0) InitMssqlCmds();
-    return findOwn(token, 0, MssqlCmds, MssqlCmdCount);
+    return findOwn<&TKxSqlCmds::MssqlCmds>(token, MssqlCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindAccessCmd(TSourceToken* token) {
     if (AccessCmdCount == 0) InitAccessCmds();
-    return findOwn(token, 4, AccessCmds, AccessCmdCount);
+    return findOwn<&TKxSqlCmds::AccessCmds>(token, AccessCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindOracleCmd(TSourceToken* token) {
     if (OracleCmdCount == 0) InitOracleCmds();
-    return findOwn(token, 1, OracleCmds, OracleCmdCount);
+    return findOwn<&TKxSqlCmds::OracleCmds>(token, OracleCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindMySQLCmd(TSourceToken* token) {
     if (MySQLCmdCount == 0) InitMySQLCmds();
-    return findOwn(token, 3, MySQLCmds, MySQLCmdCount);
+    return findOwn<&TKxSqlCmds::MySQLCmds>(token, MySQLCmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindDB2Cmd(TSourceToken* token) {
     if (DB2CmdCount == 0) InitDB2Cmds();
-    return findOwn(token, 2, DB2Cmds, DB2CmdCount);
+    return findOwn<&TKxSqlCmds::DB2Cmds>(token, DB2CmdCount);
 }
 TSqlStatementType TKxSqlCmds::FindMdxCmd(TSourceToken* token) {
     if (MdxCmdCount == 0) InitMdxCmds();
-    return findOwn(token, 5, MdxCmds, MdxCmdCount);
+    return findOwn<&TKxSqlCmds::MdxCmds>(token, MdxCmdCount);
 }
 
 TSourceToken* TKxSqlCmds::NextSolidToken(TSourceToken* token) {
@@ -222,9 +222,12 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
     return findIn(token, table, count, runIndexOf(table));
 }
 
-TSqlStatementType TKxSqlCmds::findOwn(TSourceToken* token, int slot, const TKxSqlCmdArray& table,
-                                      int32_t count) {
+template <TKxSqlCmdArray TKxSqlCmds::*Table>
+TSqlStatementType TKxSqlCmds::findOwn(TSourceToken* token, int32_t count) {
+    constexpr int slot = ownSlot(Table);
+    static_assert(slot >= 0, "not one of the dialects' own tables");
     if (token == nullptr || token->TokenCode == kTokenCodeIdentifier) return sstInvalid;
+    const TKxSqlCmdArray& table = this->*Table;
     return findIn(token, table, count, freshIndex(ownIndex_[slot], table));
 }
 
@@ -285,12 +288,9 @@ TSqlStatementType TKxSqlCmds::findIn(TSourceToken* token, const TKxSqlCmdArray& 
 }
 
 const TKxSqlCmds::RunIndex& TKxSqlCmds::runIndexOf(const TKxSqlCmdArray& table) {
-    const TKxSqlCmdArray* const own[6] = {&MssqlCmds, &OracleCmds, &DB2Cmds,
-                                          &MySQLCmds, &AccessCmds, &MdxCmds};
-    const auto slot = std::find(std::begin(own), std::end(own), &table);
-    RunIndex& index =
-        slot != std::end(own) ? ownIndex_[slot - std::begin(own)] : runIndex_[&table];
-    return freshIndex(index, table);
+    for (std::size_t i = 0; i < std::size(kOwnTables); ++i)
+        if (&(this->*kOwnTables[i]) == &table) return freshIndex(ownIndex_[i], table);
+    return freshIndex(runIndex_[&table], table);
 }
 
 const TKxSqlCmds::RunIndex& TKxSqlCmds::freshIndex(RunIndex& index, const TKxSqlCmdArray& table) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <span>
@@ -216,18 +217,27 @@ private:
         /// By first-token code: the first row of its run; -1 (or a code past the end): none.
         std::vector<int32_t> first;
     };
+    /// The dialects' own tables, whose indexes are kept in ownIndex_ in this order.
+    static constexpr TKxSqlCmdArray TKxSqlCmds::*kOwnTables[] = {
+        &TKxSqlCmds::MssqlCmds, &TKxSqlCmds::OracleCmds, &TKxSqlCmds::DB2Cmds,
+        &TKxSqlCmds::MySQLCmds, &TKxSqlCmds::AccessCmds, &TKxSqlCmds::MdxCmds};
+    /// The place of `table` in kOwnTables; -1 when it is none of them.
+    static constexpr int ownSlot(TKxSqlCmdArray TKxSqlCmds::*table) {
+        for (std::size_t i = 0; i < std::size(kOwnTables); ++i)
+            if (kOwnTables[i] == table) return static_cast<int>(i);
+        return -1;
+    }
     const RunIndex& runIndexOf(const TKxSqlCmdArray& table);
     /// `index`, made again first when the table's storage or length changed.
     static const RunIndex& freshIndex(RunIndex& index, const TKxSqlCmdArray& table);
-    /// FindDBCmd over one of the six tables, whose index is ownIndex_[slot] (the order of
-    /// runIndexOf).
-    TSqlStatementType findOwn(TSourceToken* token, int slot, const TKxSqlCmdArray& table,
-                              int32_t count);
+    /// FindDBCmd over one of the dialects' own tables, whose first `count` rows are in use.
+    template <TKxSqlCmdArray TKxSqlCmds::*Table>
+    TSqlStatementType findOwn(TSourceToken* token, int32_t count);
     /// FindDBCmd after its first check, with the table's index.
     TSqlStatementType findIn(TSourceToken* token, const TKxSqlCmdArray& table, int32_t count,
                              const RunIndex& index);
-    /// The indexes of the six tables, found without a search; others' in runIndex_.
-    RunIndex ownIndex_[6];
+    /// The indexes of the dialects' own tables, found without a search; others' in runIndex_.
+    RunIndex ownIndex_[std::size(kOwnTables)];
     std::map<const TKxSqlCmdArray*, RunIndex> runIndex_;
 };
 

@@ -3,7 +3,7 @@
 #include "dialects/access/kxlexmsaccess.h"
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/access/access_keywords.h"
 #include "dialects/access/kxlexmsaccesstables.h"
@@ -27,13 +27,6 @@ bool isTwoCharComparison(std::u16string_view t) {
            t == u"^=";
 }
 
-// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
-// that is not strictly ascending under the comparison, so a text has at most one row.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
-
 }  // namespace
 
 TKxLexerMsaccess::TKxLexerMsaccess(TKxComponent* AOwner) : TKxCustomLexer(AOwner) {
@@ -51,38 +44,22 @@ bool TKxLexerMsaccess::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*
 void TKxLexerMsaccess::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMsaccess::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
-}
-
-bool TKxLexerMsaccess::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
-    const int found =
-        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
-                          [&](int i) -> const WideString& { return keywords_[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
 }
 
 bool TKxLexerMsaccess::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
-    if (keywordsAreBuiltIn_) {
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
-        return false;
-    }
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
 
 // ---- Scanner -------------------------------------------------------------------------------
 
-int TKxLexerMsaccess::yylex() { return scanToken(kxlexmsaccessTables); }
+int TKxLexerMsaccess::yylex() { return scanToken<TKxLexerMsaccess>(kxlexmsaccessTables); }
 
 void TKxLexerMsaccess::openLiteral(int condition, std::u16string_view text) {
     start(condition);
@@ -367,7 +344,7 @@ void TKxLexerMsaccess::yyendofinput() {
 int TKxLexerMsaccess::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMsaccess>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -13,7 +13,10 @@ namespace zant {
 /// TKxLexerMsaccess – the Access lexer. Its keyword table is filled in the constructor. #date#
 /// literals come back as strings, [names] and "names" as names, "@" and a name as a variable.
 /// Used by one thread at a time.
-class TKxLexerMsaccess : public TKxCustomLexer {
+class TKxLexerMsaccess final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {
@@ -40,9 +43,6 @@ public:
     void initdbkeywords();
     /// Appends one row to the keyword table (no sorting, no duplicate check).
     void addkeyword(const WideString& text, int16_t code, TTokenType kind);
-    /// Binary search of `text` among rows low..high of the keyword table, letter case ignored
-    /// (MyCompareTextLocaleIndependant); false when not found.
-    bool erfenSearch(int low, int high, std::u16string_view text, int& index) const;
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
     bool IsKeyword(std::u16string_view text, int& value) const override;
 
@@ -79,9 +79,6 @@ private:
     static OperatorCut cutOperator(std::u16string_view t);
 
     TRWordTable keywords_;
-    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
-    /// IsKeyword may then use the shared index by folded text instead of the binary search.
-    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "dialects/db2/kxlexdb2.h"
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/db2/db2_keywords.h"
 #include "dialects/db2/kxlexdb2tables.h"
@@ -60,13 +60,6 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
-// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
-// that is not strictly ascending under the comparison, so a text has at most one row.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
-
 }  // namespace
 
 TKxLexerdb2::TKxLexerdb2(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -78,31 +71,15 @@ TKxLexerdb2::~TKxLexerdb2() = default;
 void TKxLexerdb2::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerdb2::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
-}
-
-bool TKxLexerdb2::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
-    const int found =
-        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
-                          [&](int i) -> const WideString& { return keywords_[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
 }
 
 bool TKxLexerdb2::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
-    if (keywordsAreBuiltIn_) {
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
-        return false;
-    }
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
@@ -114,7 +91,7 @@ bool TKxLexerdb2::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerdb2::yylex() {
-    return scanToken(kxlexdb2Tables);
+    return scanToken<TKxLexerdb2>(kxlexdb2Tables);
 }
 
 WideChar TKxLexerdb2::peekChar() {
@@ -429,7 +406,7 @@ void TKxLexerdb2::yyendofinput() {
 int TKxLexerdb2::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerdb2>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

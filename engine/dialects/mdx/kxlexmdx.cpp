@@ -3,7 +3,7 @@
 #include "dialects/mdx/kxlexmdx.h"
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mdx/kxlexmdxtables.h"
 #include "dialects/mdx/mdx_keywords.h"
@@ -43,13 +43,6 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
-// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
-// that is not strictly ascending under the comparison, so a text has at most one row.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
-
 }  // namespace
 
 TKxLexerMdx::TKxLexerMdx(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -62,34 +55,17 @@ void TKxLexerMdx::initdbkeywords() {
     // Row 0 is empty; it sorts before every word, so the binary search may include it.
     static const auto builtIn = TRWordTable::make(kw::keywords, 1);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMdx::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
-}
-
-bool TKxLexerMdx::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
-    const int found =
-        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
-                          [&](int i) -> const WideString& { return keywords_[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
 }
 
 bool TKxLexerMdx::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
+    // The empty row before the data would answer for an empty text.
     if (text.empty()) return false;
-    if (keywordsAreBuiltIn_) {
-        // The table's row 0 is the empty one before the data.
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-        ++index;
-    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
-        return false;
-    }
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
@@ -97,7 +73,7 @@ bool TKxLexerMdx::IsKeyword(std::u16string_view text, int& value) const {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMdx::yylex() {
-    return scanToken(kxlexmdxTables);
+    return scanToken<TKxLexerMdx>(kxlexmdxTables);
 }
 
 WideChar TKxLexerMdx::peekChar() {
@@ -457,7 +433,7 @@ void TKxLexerMdx::yyendofinput() {
 int TKxLexerMdx::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMdx>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = token->TokenType;
     TWordType wordType = wtReservedWord;

@@ -14,7 +14,10 @@ namespace zant {
 /// TKxLexerMdx – the MDX lexer. Its keyword table is filled in the constructor and never changes
 /// afterwards; it is sorted by MyCompareTextLocaleIndependant (the lookup's comparison), after
 /// one empty row. Used by one thread at a time.
-class TKxLexerMdx : public TKxCustomLexer {
+class TKxLexerMdx final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {
@@ -40,9 +43,6 @@ public:
     void initdbkeywords();
     /// Appends one row to the keyword table (no sorting, no duplicate check).
     void addkeyword(const WideString& text, int16_t code, TTokenType kind);
-    /// Binary search of `text` among rows low..high, ignoring case
-    /// (MyCompareTextLocaleIndependant); false when not found.
-    bool erfenSearch(int low, int high, std::u16string_view text, int& index) const;
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
     bool IsKeyword(std::u16string_view text, int& value) const;
 
@@ -72,9 +72,6 @@ private:
     void operatorAction(std::u16string_view text);
 
     TRWordTable keywords_;
-    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
-    /// IsKeyword may then use the shared index by folded text instead of the binary search.
-    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/kxlexmssqltables.h"
 #include "dialects/mssql/mssql_keywords.h"
@@ -21,12 +21,6 @@ constexpr WideChar kLF = u'\n';
 /// Longest run of operator characters the scanner takes at once (rule 28 of the rule file).
 constexpr std::size_t kMaxOperatorRun = 64;
 
-// The keyword data's row of each folded keyword text; made once per process. The data is
-// strictly ascending under the comparison, so a text has at most one row.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
 
 }  // namespace
 
@@ -42,7 +36,6 @@ TKxLexerMssql::~TKxLexerMssql() = default;
 void TKxLexerMssql::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMssql::initsystemvariables() {
@@ -52,40 +45,23 @@ void TKxLexerMssql::initsystemvariables() {
 
 void TKxLexerMssql::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
 }
 
 void TKxLexerMssql::addsystemvariables(const WideString& text, int16_t code, TTokenType kind) {
     systemVariables_.add(TRWord{text, code, kind});
 }
 
-bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int high,
-                                std::u16string_view text, int& index) const {
-    const int found = searchSortedWords(text, low, high, static_cast<int>(table.size()),
-                                        [&](int i) -> const WideString& { return table[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
-}
-
 bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
-    if (keywordsAreBuiltIn_) {
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-    } else if (!erfenSearch(keywords_.rows(), 0, static_cast<int>(keywords_.size()) - 1, text,
-                            index))
-        return false;
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
 
 bool TKxLexerMssql::Issystemvariables(std::u16string_view text, int& code) const {
     if (text.size() <= 2 || text[0] != u'@' || text[1] != u'@') return false;
-    int index = 0;
-    if (!erfenSearch(systemVariables_.rows(), 0, static_cast<int>(systemVariables_.size()) - 1,
-                     text.substr(2), index))
-        return false;
+    const int index = systemVariables_.find(text.substr(2));
+    if (index < 0) return false;
     code = systemVariables_[index].code;
     return true;
 }
@@ -93,7 +69,7 @@ bool TKxLexerMssql::Issystemvariables(std::u16string_view text, int& code) const
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMssql::yylex() {
-    return scanToken(kxlexmssqlTables);
+    return scanToken<TKxLexerMssql>(kxlexmssqlTables);
 }
 
 WideString TKxLexerMssql::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
@@ -514,7 +490,7 @@ void TKxLexerMssql::yyendofinput() {
 int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMssql>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

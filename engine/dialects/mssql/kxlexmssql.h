@@ -13,7 +13,10 @@ namespace zant {
 
 /// TKxLexerMssql – the T-SQL lexer. Its word tables are filled in the constructor and never
 /// change afterwards. Used by one thread at a time.
-class TKxLexerMssql : public TKxCustomLexer {
+class TKxLexerMssql final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {
@@ -46,10 +49,6 @@ public:
     void addkeyword(const WideString& text, int16_t code, TTokenType kind);
     /// Appends one row to the system-variable table (no sorting, no duplicate check).
     void addsystemvariables(const WideString& text, int16_t code, TTokenType kind);
-    /// Binary search of `text` among rows low..high of `table`, ignoring case
-    /// (MyCompareTextLocaleIndependant); false when not found or when the comparison fails.
-    bool erfenSearch(const std::vector<TRWord>& table, int low, int high, std::u16string_view text,
-                     int& index) const;
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
     bool IsKeyword(std::u16string_view text, int& value) const override;
     /// True when `text` is "@@" followed by a system variable's name; then `code` is its code.
@@ -95,9 +94,6 @@ private:
 
     TRWordTable keywords_;
     TRWordTable systemVariables_;
-    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
-    /// IsKeyword may then use the shared index by folded text instead of the binary search.
-    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
     /// Code of the last token that was not a blank, line break or comment; 0 at the start.

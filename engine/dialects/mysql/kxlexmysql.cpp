@@ -3,7 +3,7 @@
 #include "dialects/mysql/kxlexmysql.h"
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/mysql/kxlexmysqltables.h"
 #include "dialects/mysql/mysql_keywords.h"
@@ -65,13 +65,6 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
-// The keyword data's row of each folded keyword text; made once per process. kwgen refuses data
-// that is not strictly ascending under the comparison, so a text has at most one row.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
-
 }  // namespace
 
 TKxLexerMySQL::TKxLexerMySQL(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -87,31 +80,15 @@ bool TKxLexerMySQL::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^
 void TKxLexerMySQL::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMySQL::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
-}
-
-bool TKxLexerMySQL::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
-    const int found =
-        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
-                          [&](int i) -> const WideString& { return keywords_[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
 }
 
 bool TKxLexerMySQL::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
-    if (keywordsAreBuiltIn_) {
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
-        return false;
-    }
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
@@ -119,7 +96,7 @@ bool TKxLexerMySQL::IsKeyword(std::u16string_view text, int& value) const {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerMySQL::yylex() {
-    return scanToken(kxlexmysqlTables);
+    return scanToken<TKxLexerMySQL>(kxlexmysqlTables);
 }
 
 void TKxLexerMySQL::openLiteral(int condition, std::u16string_view text) {
@@ -441,7 +418,7 @@ void TKxLexerMySQL::yyendofinput() {
 int TKxLexerMySQL::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerMySQL>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

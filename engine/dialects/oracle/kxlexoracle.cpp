@@ -6,7 +6,7 @@
 #include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlexlib_words.h"
+#include "core/kxlexlib_scan.h"
 #include "core/sourcetoken.h"
 #include "dialects/oracle/kxlexoracletables.h"
 #include "dialects/oracle/oracle_keywords.h"
@@ -26,12 +26,6 @@ bool isopchar(WideChar c) { return isOneOf(c, u"~!@#^&|?$%`"); }
 /// Characters that a one-character operator run returns as their own code.
 bool isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>=!"); }
 
-// The keyword data's row of each folded keyword text; made once per process.
-const TFoldedWordIndex& keywordIndex() {
-    static const TFoldedWordIndex index(kw::keywords);
-    return index;
-}
-
 }  // namespace
 
 TKxLexerOracle::TKxLexerOracle(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
@@ -43,31 +37,15 @@ TKxLexerOracle::~TKxLexerOracle() = default;
 void TKxLexerOracle::initdbkeywords() {
     static const auto builtIn = TRWordTable::make(kw::keywords);
     keywords_.share(builtIn);
-    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerOracle::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.add(TRWord{text, code, kind});
-    keywordsAreBuiltIn_ = false;
-}
-
-bool TKxLexerOracle::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
-    const int found =
-        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
-                          [&](int i) -> const WideString& { return keywords_[i].text; });
-    if (found < 0) return false;
-    index = found;
-    return true;
 }
 
 bool TKxLexerOracle::IsKeyword(std::u16string_view text, int& value) const {
-    int index = 0;
-    if (keywordsAreBuiltIn_) {
-        index = keywordIndex().find(text);
-        if (index < 0) return false;
-    } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
-        return false;
-    }
+    const int index = keywords_.find(text);
+    if (index < 0) return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
 }
@@ -90,7 +68,7 @@ bool TKxLexerOracle::matchOracleQuoteDelimiter(WideChar open, WideChar close) {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerOracle::yylex() {
-    return scanToken(kxlexoracleTables);
+    return scanToken<TKxLexerOracle>(kxlexoracleTables);
 }
 
 WideString TKxLexerOracle::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
@@ -427,7 +405,7 @@ void TKxLexerOracle::yyendofinput() {
 int TKxLexerOracle::yylexwrap(TSourceToken*& token) {
     int code = 0;
     int kind = -1;
-    if (!scanIntoToken(token, code, kind)) return code;
+    if (!scanIntoToken<TKxLexerOracle>(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -15,7 +15,10 @@ namespace zant {
 
 /// TKxLexerOracle – the Oracle lexer. Its keyword table is filled in the constructor and never
 /// changes afterwards. Used by one thread at a time.
-class TKxLexerOracle : public TKxCustomLexer {
+class TKxLexerOracle final : public TKxCustomLexer {
+    // The driver calls the actions directly.
+    friend class TKxCustomLexer;
+
 public:
     /// Start conditions of the scanner.
     enum : int {
@@ -41,9 +44,6 @@ public:
     void initdbkeywords();
     /// Appends one row to the keyword table (no sorting, no duplicate check).
     void addkeyword(const WideString& text, int16_t code, TTokenType kind);
-    /// Binary search of `text` among rows low..high of the keyword table, ignoring case
-    /// (MyCompareTextLocaleIndependant); false when not found or when the comparison fails.
-    bool erfenSearch(int low, int high, std::u16string_view text, int& index) const;
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
     bool IsKeyword(std::u16string_view text, int& value) const;
 
@@ -82,9 +82,6 @@ private:
     void nameAction(std::u16string_view text);
 
     TRWordTable keywords_;
-    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
-    /// IsKeyword may then use the shared index by folded text instead of the binary search.
-    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*+" opened inside the current comment; 0 at each comment start.
     int commentDepth_ = 0;
 };
