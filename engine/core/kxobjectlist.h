@@ -36,6 +36,10 @@ public:
     /// all are found, in one pass however many they are.
     std::vector<TKxComponent*> ExtractRecent(const std::unordered_set<const TKxComponent*>& items);
 
+    /// Gives back the room beyond the items: for a list that is done growing, such as the
+    /// objects of a parsed statement, kept as long as the statement.
+    void ShrinkToFit() { Items_.shrink_to_fit(); }
+
     /// Fixed at creation.
     const bool OwnsObjects;
 
