@@ -59,13 +59,20 @@ bool IsA(const TKx_Node* node, TNodeTag tag) { return node != nullptr && node->N
 TKx_Node::TKx_Node(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
 // RawTokens and p3_aligntokens only point at their tokens: they go with their storage.
-TKx_Node::~TKx_Node() = default;
+TKx_Node::~TKx_Node() {
+    if (Side* block = rare()) {
+        detachExtension();
+        delete block;
+    }
+}
 
 TKx_Node::Side::~Side() = default;
 
 TKx_Node::Side& TKx_Node::side() {
-    if (!side_) side_ = std::make_unique<Side>();
-    return *side_;
+    if (Side* block = rare()) return *block;
+    auto* block = new Side;
+    attachExtension(block);
+    return *block;
 }
 
 namespace {
@@ -79,49 +86,49 @@ const WideString& noText() {
 }  // namespace
 
 const WideString& TKx_Node::AssignedText() const {
-    return side_ ? side_->AssignedText : noText();
+    return rare() ? rare()->AssignedText : noText();
 }
 
 void TKx_Node::SetAssignedText(const WideString& text) {
-    if (side_ || !text.empty()) side().AssignedText = text;
+    if (rare() || !text.empty()) side().AssignedText = text;
 }
 
 void TKx_Node::SetSeparatorToken2(TSourceToken* token) {
-    if (side_ || token != nullptr) side().SeparatorToken2 = token;
+    if (rare() || token != nullptr) side().SeparatorToken2 = token;
 }
 
 void TKx_Node::SetCustomPP(TCustomPP* printer) {
-    if (side_ || printer != nullptr) side().CustomPP = printer;
+    if (rare() || printer != nullptr) side().CustomPP = printer;
 }
 
 void TKx_Node::SetMyOwner(TKxComponent* value) {
-    if (side_ || value != nullptr) side().MyOwner = value;
+    if (rare() || value != nullptr) side().MyOwner = value;
 }
 
 void TKx_Node::SetStartPos(int32_t value) {
-    if (side_ || value != -1) side().StartPos = value;
+    if (rare() || value != -1) side().StartPos = value;
 }
 
 void TKx_Node::SetEndPos(int32_t value) {
-    if (side_ || value != -1) side().EndPos = value;
+    if (rare() || value != -1) side().EndPos = value;
 }
 
 void TKx_Node::SetPPStartPos(int32_t value) {
-    if (side_ || value != 0) side().PPStartPos = value;
+    if (rare() || value != 0) side().PPStartPos = value;
 }
 
 void TKx_Node::SetPPLength(int32_t value) {
-    if (side_ || value != 0) side().PPLength = value;
+    if (rare() || value != 0) side().PPLength = value;
 }
 
 void TKx_Node::SetNodeDummyTag(int32_t value) {
-    if (side_ || value != 0) side().NodeDummyTag = value;
+    if (rare() || value != 0) side().NodeDummyTag = value;
 }
 
-const WideString& TKx_Node::p3_text() const { return side_ ? side_->p3_text : noText(); }
+const WideString& TKx_Node::p3_text() const { return rare() ? rare()->p3_text : noText(); }
 
 void TKx_Node::Setp3_text(const WideString& text) {
-    if (side_ || !text.empty()) side().p3_text = text;
+    if (rare() || !text.empty()) side().p3_text = text;
 }
 
 void TKx_Node::SetOwnerStmt(TCustomSqlStatement* stmt) {

@@ -123,14 +123,16 @@ public:
     /// call: a failed dynamic_cast across the library compares class names.
     virtual TKxTable* AsTable() { return nullptr; }
 
-    // The fields are grouped by size, the small ones first where the base leaves room at its
-    // end, and the 4 bytes of padding at the end where a subclass's small fields take them: a
-    // statement makes a node for every phrase and padding would cost on each. What few nodes
-    // carry lives in a block of its own (see Side), made on the first write of a value other
-    // than the field's initial one.
+    // The fields are grouped by size, the small ones first in one word after the component's,
+    // so that the base ends without padding: a statement makes a node for every phrase and
+    // padding would cost on each. What few nodes carry lives in a block of its own (see Side),
+    // the component's extension block, made on the first write of a value other than the
+    // field's initial one.
 
     /// Scratch flag of the text-building visitor: whether tokens below contribute their text.
-    bool UseTokenText = true;
+    bool UseTokenText : 1 = true;
+    // Scratch of the expression traversal:
+    uint8_t VisitCount : 2 = 0;  ///< 0, 1 or 2
     /// The clause the node belongs to; elUnknown when not known.
     TKxOwnerLocation Location = elUnknown;
     TDbVendor DBVendor = DbVMssql;
@@ -138,8 +140,9 @@ public:
     TKxOpType FlattenConnector = Expr_Unknown;
     /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
     TNodeTag NodeTag = T_Invalid;
-    // Scratch of the expression traversal:
-    uint8_t VisitCount = 0;  ///< 0, 1 or 2
+    /// Layout depth: 1 for a root, the parent's depth + 1 otherwise. Layout stops far below
+    /// the range (kMaxNodeNestingDepth).
+    int16_t p3_depth = 0;
 
     // Set by grammar actions and statements:
     /// The statement the node belongs to; nullptr at creation.
@@ -164,16 +167,16 @@ public:
     /// The node whose p3_subnode laid this node out; nullptr for a root.
     TKx_Node* p3_parent = nullptr;
 
-private:
-    struct Side;
-    /// The fields few nodes set (see Side); nullptr while all hold their initial values.
-    std::unique_ptr<Side> side_;
-
-public:
     /// The clauses enclosing the node, inherited from the layout parent.
     TKxOwnerLocations p3_ownerlocations;
-    /// Layout depth: 1 for a root, the parent's depth + 1 otherwise.
-    int32_t p3_depth = 0;
+
+private:
+    struct Side;
+    /// The fields few nodes set (see Side), in the component's extension block; nullptr while
+    /// all hold their initial values.
+    Side* rare() const;
+
+public:
 
     // The fields kept in the side block, read and written through these accessors.
 
@@ -182,27 +185,27 @@ public:
     void SetAssignedText(const WideString& text);
     /// Second separator slot: the comma between precision and scale of a data type; list writers
     /// fall back to it when SeparatorToken is nullptr.
-    TSourceToken* SeparatorToken2() const { return side_ ? side_->SeparatorToken2 : nullptr; }
+    TSourceToken* SeparatorToken2() const { return rare() ? rare()->SeparatorToken2 : nullptr; }
     void SetSeparatorToken2(TSourceToken* token);
     /// The node's printer, made by CreatePP and owned through the owner tree; nullptr if none.
-    TCustomPP* CustomPP() const { return side_ ? side_->CustomPP : nullptr; }
+    TCustomPP* CustomPP() const { return rare() ? rare()->CustomPP : nullptr; }
     void SetCustomPP(TCustomPP* printer);
     /// Free owner reference set by SetMyOwner; not owning; nullptr at creation.
-    TKxComponent* MyOwner() const { return side_ ? side_->MyOwner : nullptr; }
+    TKxComponent* MyOwner() const { return rare() ? rare()->MyOwner : nullptr; }
     /// Plain values kept for the code that sets them.
-    int32_t StartPos() const { return side_ ? side_->StartPos : -1; }
-    int32_t EndPos() const { return side_ ? side_->EndPos : -1; }
-    int32_t PPStartPos() const { return side_ ? side_->PPStartPos : 0; }
-    int32_t PPLength() const { return side_ ? side_->PPLength : 0; }
-    int32_t NodeDummyTag() const { return side_ ? side_->NodeDummyTag : 0; }
+    int32_t StartPos() const { return rare() ? rare()->StartPos : -1; }
+    int32_t EndPos() const { return rare() ? rare()->EndPos : -1; }
+    int32_t PPStartPos() const { return rare() ? rare()->PPStartPos : 0; }
+    int32_t PPLength() const { return rare() ? rare()->PPLength : 0; }
+    int32_t NodeDummyTag() const { return rare() ? rare()->NodeDummyTag : 0; }
     /// Scratch of the node-level writers: their text and the width of its last line.
     const WideString& p3_text() const;
     void Setp3_text(const WideString& text);
-    int32_t p3_linewidth() const { return side_ ? side_->p3_linewidth : 0; }
+    int32_t p3_linewidth() const { return rare() ? rare()->p3_linewidth : 0; }
     /// Tokens to line up in one column by p3_alignsubnode; nullptr until getp3_aligntokens made
     /// the list (not owning), empty between layouts.
     TSourceTokenList* p3_aligntokens() const {
-        return side_ ? side_->p3_aligntokens.get() : nullptr;
+        return rare() ? rare()->p3_aligntokens.get() : nullptr;
     }
 
     // Setters.
@@ -329,7 +332,7 @@ private:
     /// The fields few nodes set: a statement's writer text, a printer, an assigned text, a
     /// second separator, the plain values. Made by side() on the first write that is not the
     /// initial value; owned.
-    struct Side {
+    struct Side : TExtension {
         WideString AssignedText;
         WideString p3_text;
         /// The writer of p3_text and p3_linewidth; made by p3_getwriter; owned.
@@ -348,6 +351,8 @@ private:
     };
     Side& side();
 };
+
+inline TKx_Node::Side* TKx_Node::rare() const { return static_cast<Side*>(extension()); }
 
 /// TKx_List – an ordered sequence of nodes and tokens; NodeTag T_List. Does not own its items.
 /// Iterate does nothing: the node that owns a list visits the list's items itself.

@@ -837,7 +837,7 @@ TKxNodeWriter& TKx_Node::p3_getwriter() {
 }
 
 void TKx_Node::p3_resetwriter() {
-    if (side_) side_->p3_writer.reset();
+    if (Side* block = rare()) block->p3_writer.reset();
 }
 
 void TKx_Node::p3_outputsql(TOutputFmt format, bool, bool, int32_t) {

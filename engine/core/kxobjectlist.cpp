@@ -27,23 +27,6 @@ bool TKxObjectList::Extract(const TKxComponent* item) {
     return true;
 }
 
-std::vector<TKxComponent*> TKxObjectList::ExtractRecent(
-    const std::unordered_set<const TKxComponent*>& items) {
-    std::vector<TKxComponent*> found;
-    std::size_t from = Items_.size();
-    for (std::size_t left = items.size(); from > 0 && left > 0;)
-        if (items.contains(Items_[--from])) --left;
-    auto kept = Items_.begin() + static_cast<std::ptrdiff_t>(from);
-    for (auto it = kept; it != Items_.end(); ++it) {
-        if (items.contains(*it))
-            found.push_back(*it);
-        else
-            *kept++ = *it;
-    }
-    Items_.erase(kept, Items_.end());
-    return found;
-}
-
 void TKxObjectList::Clear() {
     // Take the items out first: freeing one may run code that looks at this list.
     std::vector<TKxComponent*> items;

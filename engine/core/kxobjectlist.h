@@ -3,7 +3,6 @@
 // such lists; statements keep the objects made while they are parsed.
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "core/kxcomponent.h"
@@ -31,10 +30,10 @@ public:
     void Clear();
     /// Takes `item` out without freeing it (the caller owns it then); false when not held.
     bool Extract(const TKxComponent* item);
-    /// Takes the held ones of `items` out without freeing them (the caller owns them then) and
-    /// answers them. For items added lately: the list is searched from its end back only until
-    /// all are found, in one pass however many they are.
-    std::vector<TKxComponent*> ExtractRecent(const std::unordered_set<const TKxComponent*>& items);
+
+    /// Gives back the room beyond the items: for a list that is done growing, such as the
+    /// objects of a parsed statement, kept as long as the statement.
+    void ShrinkToFit() { Items_.shrink_to_fit(); }
 
     /// Fixed at creation.
     const bool OwnsObjects;

@@ -284,6 +284,11 @@ void TCustomSqlStatement::VisitPassedOverTokens(TKxVisitorAbs* visitor) {
 int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
     const int result = parseAndBind(owner, skipSyntaxCheck);
     releaseParser();
+    // The list of the objects the parse made stays with the statement, and a statement inside
+    // another as long as the outer one: a block holds thousands of small statements, each list
+    // half empty at worst. A long list keeps its room, which is small beside its objects,
+    // rather than stand beside a copy of itself for a moment.
+    if (owner != nullptr && YaccObjs_ && YaccObjs_->Count() <= 4096) YaccObjs_->ShrinkToFit();
     return result;
 }
 

@@ -77,7 +77,6 @@ TKx_Node* TKxParserdb2Sql::StatementRoot() {
 int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
     readAsNames_.clear();
-    parenthesizedLists_.clear();
     // CONCAT with a bracket after it, right after an operator, is the function, not the infix
     // operator: with one token of lookahead the grammar would take the operator before it for a
     // postfix one ('a' || CONCAT(b, c) in SET, RETURN, IF).

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/kxlrdriver.h"
@@ -80,10 +79,6 @@ private:
     /// The words that may be keywords which this parse's actions took as names (set by
     /// readAsName, read by markContextKeywords; cleared by yyparse).
     std::unordered_set<const TSourceToken*> readAsNames_;
-    /// The list of values each parenthesis over a list was made from (set by parenthesis,
-    /// read and emptied by insertRows, cleared by yyparse): once a VALUES row holds its values,
-    /// the parenthesis it was read as, its comma tree and that list go.
-    std::unordered_map<const TKx_Node*, TKx_List*> parenthesizedLists_;
 
 public:
 
@@ -150,8 +145,18 @@ public:
     /// INSERT INTO target [INCLUDE (...)] source [isolation]; `source` is a TKxinsert_rest.
     TKx_Node* insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
                          TKx_Node* include, TKx_Node* source, TKx_Node* isolation);
-    /// VALUES rows as the inserted data: one row node per row.
+    /// VALUES rows as the inserted data: `rows` are the row nodes of insertRow.
     TKx_Node* insertRows(TSourceToken* values, TKx_List* rows);
+    /// A row of INSERT ... VALUES read as one operand (1, or (1) read as a parenthesised
+    /// expression): a row node of result targets, with the parentheses when it has them.
+    TKx_Node* insertRow(TKx_Node* value);
+    /// A row of INSERT ... VALUES read as a list in parentheses; `values` are rowValue targets.
+    TKx_Node* insertRow(TSourceToken* open, TKx_List* values, TSourceToken* close);
+    /// A value of a row: its result target, which keeps the value's separator.
+    TKx_Node* rowValue(TKx_Node* value);
+    /// Gives a row after the first its comma; a row without parentheses gives it to its value
+    /// too. Answers the row.
+    TKx_Node* insertRowAfter(TSourceToken* comma, TKx_Node* row);
     TKx_Node* insertQuery(TKx_Node* query);
     /// A table changed by INSERT, UPDATE or DELETE: the name, its correlation clause, and the
     /// insert column list with its parentheses (each may be nullptr).

@@ -38,7 +38,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* Three hundred and six shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Three hundred and seven shift-reduce conflicts, all resolved by shifting as yacc does:
  * - a duration word after an operand makes a labelled duration, not an alias: in
  *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
  *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
@@ -57,9 +57,10 @@
  * - EXTRACT, TRIM and TREAT before '(' start their special forms, not a call of a function of
  *   that name (three conflicts); ROLLUP and CUBE before '(' in GROUP BY start their grouping
  *   form, not a call (two conflicts);
- * - ')' after '(' expr in a VALUES row or an IN list closes a parenthesised expression, which
- *   may go on with a duration word or "..", rather than ending a one-item list: both give the
- *   same parenthesis node (four conflicts); ')' after '(' parenthesized_query wraps the query
+ * - ')' after '(' expr in a VALUES row (of INSERT or not) or an IN list closes a parenthesised
+ *   expression, which may go on with a duration word or "..", rather than ending a one-item
+ *   list: both give the same parenthesis node, or the same row (five conflicts); ')' after
+ *   '(' parenthesized_query wraps the query
  *   once more, so ((SELECT 1)) is one query with two pairs of parentheses, not a sub-query
  *   inside a parenthesised expression (one conflict);
  * - BOTH, LEADING and TRAILING right after TRIM ( are its keyword, not a column of that name,
@@ -94,7 +95,7 @@
  *   LOCATOR, or AS TEMPLATE right after the type; AS TEMPLATE after CAST FROM type is not
  *   accepted (two conflicts).
  * No reduce-reduce conflict. */
-%expect 306
+%expect 307
 
 /* INCLUDE right after the target of a data-change statement starts its INCLUDE clause, not a
  * correlation name INCLUDE: UPDATE t INCLUDE (c INT) SET ... The target rules take
@@ -939,11 +940,11 @@ return_statement
 insert_statement
     : INSERT INTO insert_target insert_source
                                     { $$.node = insertStmt($1.token, $2.token, $3.node, nullptr, $4.node, nullptr); }
-    | INSERT INTO insert_target VALUES values_row_list isolation_clause
+    | INSERT INTO insert_target VALUES insert_row_list isolation_clause
                                     { $$.node = insertStmt($1.token, $2.token, $3.node, nullptr, insertRows($4.token, $5.list), $6.node); }
     | INSERT INTO insert_target include_clause insert_source
                                     { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, $5.node, nullptr); }
-    | INSERT INTO insert_target include_clause VALUES values_row_list isolation_clause
+    | INSERT INTO insert_target include_clause VALUES insert_row_list isolation_clause
                                     { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, insertRows($5.token, $6.list), $7.node); }
     | INSERT INTO object_name parenthesized_query
                                     { $$.node = insertStmt($1.token, $2.token, dmlTarget($3.nameNode, nullptr, nullptr, nullptr, nullptr), nullptr, insertQuery($4.node), nullptr); }
@@ -960,10 +961,29 @@ insert_target
 /* The inserted data: VALUES rows, or a query (whose own trailing clauses take an isolation
  * clause). */
 insert_source
-    : VALUES values_row_list        { $$.node = insertRows($1.token, $2.list); }
+    : VALUES insert_row_list        { $$.node = insertRows($1.token, $2.list); }
     | select_query                  { $$.node = insertQuery($1.node); }
     | parenthesized_query           { $$.node = insertQuery($1.node); }
     | with_query                    { $$.node = insertQuery($1.node); }
+    ;
+
+/* The rows of INSERT ... VALUES, read as the operands of IN are (see values_row_list) but each
+ * straight into a row node of result targets: a list of many rows would otherwise hold a
+ * parenthesis, a comma tree and a list of values per row that nothing reads. */
+insert_row_list
+    : insert_row                    { $$.list = yaccmakeList1($1.node, false); }
+    | insert_row_list ',' insert_row
+                                    { $$.list = yacclappend($1.list, insertRowAfter($2.token, $3.node), false); }
+    ;
+
+insert_row
+    : select_expr %prec IN_KW       { $$.node = insertRow($1.node); }
+    | '(' insert_row_values ')'     { $$.node = insertRow($1.token, $2.list, $3.token); }
+    ;
+
+insert_row_values
+    : expr                          { $$.list = yaccmakeList1(rowValue($1.node), false); }
+    | insert_row_values ',' expr    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, rowValue($3.node), false); }
     ;
 
 /* INCLUDE (column data-type, ...) */

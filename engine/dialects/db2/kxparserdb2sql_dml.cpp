@@ -1,11 +1,6 @@
 // Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE
 // with their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
-
-#include "core/kxobjectlist.h"
 #include "dialects/db2/db2tablenodes.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "nodes/kxexpression.h"
@@ -15,7 +10,6 @@
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
-#include "statements/sqlstatement.h"
 
 namespace zant::db2 {
 
@@ -34,92 +28,59 @@ TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, 
     return s;
 }
 
-// VALUES 1, (2, 3), (4): each row becomes a row node of result targets; a row written without
-// parentheses keeps none. The parenthesis a row was read as, its comma tree and the list of
-// values it was made from are of no use once the rows are known, and go before the row nodes
-// are made: on many rows they outweighed the row nodes themselves.
+// VALUES 1, (2, 3), (4): each row is a row node of result targets (insertRow); a row written
+// without parentheses keeps none.
 TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
     auto* r = yaccmakenode<TKxinsert_rest>();
-    // What each row's node is made of, read while the parentheses are still there.
-    struct RowParts {
-        TKx_Node* value;  // the row as read, when it has no parentheses
-        TSourceToken* separator;
-        TSourceToken* open;
-        TSourceToken* close;
-        std::size_t first;  // its values in `items`, when it has parentheses
-        std::size_t count;
-    };
-    std::vector<RowParts> parts;
-    parts.reserve(rows->Items.size());
-    std::vector<TKx_Node*> items;
-    std::unordered_set<const TKxComponent*> spent;
-    TKx_List* lastRowList = nullptr;
-    for (TKxVisitedAbs* entry : rows->Items) {
-        lastRowList = nullptr;
-        TKx_Node* value = asNode(entry);
-        RowParts row{value, value->SeparatorToken, nullptr, nullptr, items.size(), 0};
-        TKxCustomExpression* e = expression(value);
-        if (e != nullptr && e->ExprType == Expr_Parenthesis) {
-            row.value = nullptr;
-            row.open = e->LeftParenToken;
-            row.close = e->RightParenToken;
-            // The row's values arrive as one right-leaning comma chain; each value keeps its
-            // comma as separator.
-            TKx_Node* rest = e->lexpr;
-            for (;;) {
-                TKxCustomExpression* link = expression(rest);
-                const bool isComma = link != nullptr && link->ExprType == Expr_Comma;
-                items.push_back(isComma ? link->lexpr : rest);
-                if (!isComma) break;
-                rest = link->rexpr;
-            }
-            row.count = items.size() - row.first;
-            // The comma tree belongs to the parenthesis; the values were made apart and stay.
-            if (auto found = parenthesizedLists_.find(e); found != parenthesizedLists_.end()) {
-                spent.insert(e);
-                spent.insert(found->second);
-                lastRowList = found->second;
-            }
-        }
-        parts.push_back(row);
-    }
-    // The last row's list stays: a parse taken back to before the last token it read would
-    // read the list again (the parenthesis was made after that token).
-    spent.erase(lastRowList);
-    if (!spent.empty()) {
-        rows->Clear();
-        TKxObjectList* made = ownerStmt != nullptr ? ownerStmt->getyaccobj() : getparsetreeobjs();
-        if (made->OwnsObjects)
-            for (TKxComponent* gone : made->ExtractRecent(spent)) delete gone;
-        std::unordered_set<const TKxComponent*>().swap(spent);
-    }
-    // The parentheses recorded so far are behind this list: no later list has them as rows.
-    std::unordered_map<const TKx_Node*, TKx_List*>().swap(parenthesizedLists_);
-
-    TKx_List* list = nullptr;
-    for (const RowParts& part : parts) {
-        auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
-        row->SeparatorToken = part.separator;
-        TKx_List* targets = nullptr;
-        if (part.value == nullptr) {
-            row->LeftParen = part.open;
-            row->RightParen = part.close;
-            for (std::size_t i = part.first; i < part.first + part.count; ++i) {
-                TKx_Node* item = items[i];
-                TKx_Node* target = resTarget(item, nullptr);
-                target->SeparatorToken = item->SeparatorToken;
-                targets = targets == nullptr ? yaccmakeList1(target, false)
-                                             : yacclappend(targets, target, false);
-            }
-        } else {
-            targets = yaccmakeList1(resTarget(part.value, nullptr), false);
-        }
-        row->Items = targets;
-        list = list == nullptr ? yaccmakeList1(row, false) : yacclappend(list, row, false);
-    }
-    r->MultiValueList = list;
+    r->MultiValueList = rows;
     r->GetRawTokens()->Add(values);
     return r;
+}
+
+TKx_Node* TKxParserdb2Sql::insertRow(TKx_Node* value) {
+    TKxCustomExpression* e = expression(value);
+    if (e == nullptr || e->ExprType != Expr_Parenthesis) {
+        auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
+        row->Items = yaccmakeList1(resTarget(value, nullptr), false);
+        return row;
+    }
+    // (1) as a parenthesised expression; a list in it arrives as one right-leaning comma chain,
+    // each value with its comma as separator.
+    TKx_List* values = nullptr;
+    TKx_Node* rest = e->lexpr;
+    for (;;) {
+        TKxCustomExpression* link = expression(rest);
+        const bool isComma = link != nullptr && link->ExprType == Expr_Comma;
+        TKx_Node* target = rowValue(isComma ? link->lexpr : rest);
+        values = values == nullptr ? yaccmakeList1(target, false)
+                                   : yacclappend(values, target, false);
+        if (!isComma) break;
+        rest = link->rexpr;
+    }
+    return insertRow(e->LeftParenToken, values, e->RightParenToken);
+}
+
+TKx_Node* TKxParserdb2Sql::insertRow(TSourceToken* open, TKx_List* values, TSourceToken* close) {
+    auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
+    row->LeftParen = open;
+    row->RightParen = close;
+    row->Items = values;
+    return row;
+}
+
+TKx_Node* TKxParserdb2Sql::rowValue(TKx_Node* value) {
+    TKx_Node* target = resTarget(value, nullptr);
+    target->SeparatorToken = value->SeparatorToken;
+    return target;
+}
+
+TKx_Node* TKxParserdb2Sql::insertRowAfter(TSourceToken* comma, TKx_Node* row) {
+    auto* r = static_cast<TKx_RowValueExpressionListNode*>(row);
+    r->SeparatorToken = comma;
+    if (r->LeftParen == nullptr)
+        static_cast<TKx_ResTarget*>(asNode(r->Items->GetItems(0)))->Expression->SeparatorToken =
+            comma;
+    return row;
 }
 
 TKx_Node* TKxParserdb2Sql::insertQuery(TKx_Node* query) {

@@ -22,8 +22,6 @@ TKx_Node* TKxParserdb2Sql::parenthesis(TSourceToken* open, TKx_Node* inner, TSou
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Parenthesis, nullptr, inner, nullptr);
     e->LeftParenToken = open;
     e->RightParenToken = close;
-    if (inner != nullptr && inner->NodeTag == T_List)
-        parenthesizedLists_.emplace(e, static_cast<TKx_List*>(inner));
     return e;
 }
 

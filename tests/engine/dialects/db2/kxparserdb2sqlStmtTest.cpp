@@ -139,13 +139,14 @@ TEST(Db2StmtTree, Insert) {
     EXPECT_FALSE(Db2StmtParse(u"INSERT t VALUES 1").ok());
 }
 
-// Each row of VALUES holds its values as result targets, whatever shape it was written in; the
-// parenthesis a row was read as goes with its comma tree once the row holds the values, while a
-// parenthesis inside a value stays.
+// Each row of VALUES holds its values as result targets, whatever shape it was written in, and
+// each row and value after the first its comma; no row is read as a parenthesis over a comma
+// tree, while a parenthesis inside a value stays.
 TEST(Db2StmtTree, InsertRowsKeepTheirValuesOnly) {
     struct Case {
         const char16_t* rows;
         std::vector<std::string> expected;  // per row: "(" when parenthesised, the values by "|"
+        const char16_t* head = u"INSERT INTO t VALUES ";
     };
     const Case cases[] = {
         {u"(1, 2), (3, 4)", {"(1|2", "(3|4"}},
@@ -153,9 +154,13 @@ TEST(Db2StmtTree, InsertRowsKeepTheirValuesOnly) {
         {u"(1), (2, 3)", {"(1", "(2|3"}},
         {u"(a IN (1, 2), b + 3)", {"(a IN (1,2)|b + 3"}},
         {u"(f(1, 2), g(c, 3))", {"(f(1,2)|g(c,3)"}},
+        // Rows that start with a parenthesis and go on are one value without parentheses.
+        {u"(1) + 2, 3 * (4), (5)", {"(1) + 2", "3 * (4)", "(5"}},
+        {u"(1, (2)), 3", {"(1|(2)", "3"}},
+        {u"(1, 2), (3, 4) WITH UR", {"(1|2", "(3|4"}, u"INSERT INTO t INCLUDE (c INT) VALUES "},
     };
     for (const Case& c : cases) {
-        const std::u16string sql = u"INSERT INTO t VALUES " + std::u16string(c.rows);
+        const std::u16string sql = std::u16string(c.head) + std::u16string(c.rows);
         SCOPED_TRACE(str(sql));
         Db2StmtParse p(sql);
         ASSERT_TRUE(p.ok());
@@ -169,10 +174,18 @@ TEST(Db2StmtTree, InsertRowsKeepTheirValuesOnly) {
                 asNode(s->MultiValueList->GetItems(r)));
             ASSERT_NE(row, nullptr);
             std::string seen = row->LeftParen != nullptr ? "(" : "";
+            EXPECT_EQ(row->SeparatorToken != nullptr ? str(row->SeparatorToken->AsText) : "",
+                      r > 0 ? "," : "");
             for (int i = 0; i < row->Items->Count(); ++i) {
                 auto* target = dynamic_cast<TKx_ResTarget*>(asNode(row->Items->GetItems(i)));
                 ASSERT_NE(target, nullptr);
                 seen += (i > 0 ? "|" : "") + text(target->Expression);
+                // A value in parentheses keeps the comma before it; a row's only value without
+                // them, the comma before the row.
+                const TSourceToken* comma =
+                    row->LeftParen != nullptr ? target->SeparatorToken : row->SeparatorToken;
+                EXPECT_EQ(target->Expression->SeparatorToken, comma);
+                if (row->LeftParen != nullptr) EXPECT_EQ(comma != nullptr, i > 0);
             }
             EXPECT_EQ(seen, c.expected[static_cast<std::size_t>(r)]);
             EXPECT_EQ(row->LeftParen != nullptr, row->RightParen != nullptr);
