@@ -47,24 +47,7 @@ bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
     if (!DeclaredNamesMade_) {
         DeclaredNamesMade_ = true;
         std::vector<WideString> names;
-        if (auto* subprogram = dynamic_cast<TKxPlsql_SubProgram*>(this)) {
-            addParameters(subprogram->ParameterList, names);
-            addDeclarations(subprogram->Declarations, names);
-        } else if (auto* block = dynamic_cast<TKxPlsql_Block*>(this)) {
-            if (block->DeclSection != nullptr) addDeclarations(block->DeclSection->Declarations, names);
-        } else if (auto* package = dynamic_cast<TKxPlsql_Package*>(this)) {
-            addDeclarations(package->PackageItems, names);
-        } else if (auto* loop = dynamic_cast<TKxPlsql_LoopStmt*>(this)) {
-            if (loop->LoopKind >= 3) addName(loop->IndexVar, names);
-        } else if (auto* forall = dynamic_cast<TKxPlsql_ForallStmt*>(this)) {
-            addName(forall->IndexVar, names);
-        } else if (auto* cursor = dynamic_cast<TKxPlsql_CursorDeclStmt*>(this)) {
-            auto* part = cursor->ParameterPart;
-            if (auto* params = part != nullptr ? dynamic_cast<TKx_List*>(part->Node2) : nullptr)
-                for (TKxVisitedAbs* item : params->Items)
-                    if (auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(item))
-                        addName(p->ParameterName, names);
-        }
+        addDeclaredNames(names);
         if (!names.empty()) {
             std::sort(names.begin(), names.end());
             names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -74,6 +57,35 @@ bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
     }
     return DeclaredNames_ &&
            std::binary_search(DeclaredNames_->begin(), DeclaredNames_->end(), declaredKey(name));
+}
+
+void TKxPlsql_SubProgram::addDeclaredNames(std::vector<WideString>& names) {
+    addParameters(ParameterList, names);
+    addDeclarations(Declarations, names);
+}
+
+void TKxPlsql_Block::addDeclaredNames(std::vector<WideString>& names) {
+    if (DeclSection != nullptr) addDeclarations(DeclSection->Declarations, names);
+}
+
+void TKxPlsql_Package::addDeclaredNames(std::vector<WideString>& names) {
+    addDeclarations(PackageItems, names);
+}
+
+void TKxPlsql_LoopStmt::addDeclaredNames(std::vector<WideString>& names) {
+    if (LoopKind >= 3) addName(IndexVar, names);
+}
+
+void TKxPlsql_ForallStmt::addDeclaredNames(std::vector<WideString>& names) {
+    addName(IndexVar, names);
+}
+
+void TKxPlsql_CursorDeclStmt::addDeclaredNames(std::vector<WideString>& names) {
+    if (auto* params = ParameterPart != nullptr ? dynamic_cast<TKx_List*>(ParameterPart->Node2)
+                                                : nullptr)
+        for (TKxVisitedAbs* item : params->Items)
+            if (auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(item))
+                addName(p->ParameterName, names);
 }
 
 TKxPlsql_Stmt::TKxPlsql_Stmt(TDbVendor vendor) : TCustomSqlStatement(vendor) {

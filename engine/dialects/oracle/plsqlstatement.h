@@ -74,6 +74,11 @@ public:
     /// or package declares, and a FOR or FORALL loop's index or record.
     bool DeclaresVariable(const TSourceToken* name) override;
 
+protected:
+    /// Adds the names the statement declares (DeclaresVariable); none here. A virtual call, where
+    /// a dynamic_cast for each kind across the library compares class names.
+    virtual void addDeclaredNames(std::vector<WideString>& names) { (void)names; }
+
 private:
     /// The declared names, case-folded and unquoted, sorted; made on first use, nullptr when the
     /// statement declares none.
@@ -100,6 +105,7 @@ public:
     explicit TKxPlsql_SubProgram(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_SubProgram() override;
     const char* ClassName() const override { return "TKxPlsql_SubProgram"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
 
@@ -251,6 +257,7 @@ public:
     explicit TKxPlsql_Block(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_Block() override;
     const char* ClassName() const override { return "TKxPlsql_Block"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
     void SetBlockLabelToken(TSourceToken* token) { BlockLabelToken = token; }
@@ -378,6 +385,7 @@ public:
     explicit TKxPlsql_CursorDeclStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_CursorDeclStmt() override;
     const char* ClassName() const override { return "TKxPlsql_CursorDeclStmt"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
@@ -992,6 +1000,7 @@ public:
     explicit TKxPlsql_LoopStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_LoopStmt() override;
     const char* ClassName() const override { return "TKxPlsql_LoopStmt"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
@@ -1048,6 +1057,7 @@ class TKxPlsql_ForallStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ForallStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ForallStmt"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;

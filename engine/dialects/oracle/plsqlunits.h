@@ -154,6 +154,7 @@ class TKxPlsql_Package : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Package(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Package"; }
+    void addDeclaredNames(std::vector<WideString>& names) override;
     /// Makes its printer (plsqlconcretepp.h).
     void CreatePP() override;
 
