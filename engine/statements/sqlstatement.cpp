@@ -374,8 +374,12 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
             return true;
         }
     }
-    if (CTE != nullptr) {
-        for (TKxVisitedAbs* item : CTE->CteItems->Items) {
+    // The entries of the statement's WITH clause; for the query of an entry, those of the clause
+    // that holds it, its own name too (a recursive entry qualifies columns by it).
+    TSelectSqlStatement* select = AsSelect();
+    const bool queryOfCTE = select != nullptr && select->isQueryOfCTE;
+    if (TKxCTE* with = CTE != nullptr ? CTE : queryOfCTE ? nearestCTE(this) : nullptr) {
+        for (TKxVisitedAbs* item : with->CteItems->Items) {
             TSourceToken* name = cteNameToken(item);
             if (name == nullptr || name == token || !sameName(name, token)) continue;
             token->SetAliasOfToken(name);
@@ -384,9 +388,8 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
             return true;
         }
     }
-    // The query of a WITH entry does not see the names around the WITH clause.
-    if (auto* select = dynamic_cast<TSelectSqlStatement*>(this); select && select->isQueryOfCTE)
-        return false;
+    // The query of a WITH entry does not see the other names around the WITH clause.
+    if (queryOfCTE) return false;
     return OwnerStmt != nullptr && OwnerStmt->TableOrTableAlias(token, location, sender);
 }
 

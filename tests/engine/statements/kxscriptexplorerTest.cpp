@@ -92,6 +92,15 @@ TEST(ScriptExplorerTest, Reports) {
         // BULK INSERT names its target.
         {"report-3.bulk-insert", "bulk insert dbo.Orders from 'o.csv' with (fieldterminator = ',')",
          "Tables:|dbo.Orders|Fields:|schema:|dbo|"},
+        // The query of a WITH entry qualifies columns by the names of its WITH clause, its own
+        // name too: neither a recursive entry nor an earlier one is a column of a table.
+        {"report-3.cte-recursive",
+         "with c as (select id, parent from dbo.tree union all select t.id, t.parent "
+         "from dbo.tree t join c on t.parent = c.id) select id from c",
+         "Tables:|dbo.tree|Fields:|dbo.tree.id|dbo.tree.parent|schema:|dbo|"},
+        {"report-3.cte-earlier",
+         "with a as (select id from dbo.t), b as (select a.id from dbo.x, a) select id from b",
+         "Tables:|dbo.t|dbo.x|Fields:|dbo.t.id|schema:|dbo|"},
         {"report-3.merge",
          "merge into tgt t using srcm m on t.id = m.id when matched then update set t.v = m.v",
          "Tables:|srcm|tgt|Fields:|srcm.id|srcm.v|tgt.id|tgt.v|"},
