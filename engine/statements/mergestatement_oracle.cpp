@@ -53,15 +53,11 @@ bool TMergeSqlStatement::isOracleForm() const {
 void TMergeSqlStatement::bindOracleForm(TKx_MergeStmt* r) {
     markKeyword(r->_stMerge);
     // The source is a table read from: its name is no column of the target, and its alias
-    // qualifies columns of the source (s.id), the sub-query's too.
-    if (r->SourceTable != nullptr) {
-        MergeSourceTable = AnalyzeTableElement(this, r->SourceTable);
-        if (MergeSourceTable != nullptr) {
-            MergeSourceTable->SeteffectType(tetSelect);
-            SourceQuery = MergeSourceTable->Subquery;
-        }
-    } else if (r->SourceQuery != nullptr) {
-        SourceQuery = makeSubqueryStatement(r->SourceQuery, this);
+    // qualifies columns of the source (s.id), the sub-query's too, which the table binds.
+    MergeSourceTable = AnalyzeTableElement(this, r->SourceTable);
+    if (MergeSourceTable != nullptr) {
+        MergeSourceTable->SeteffectType(tetSelect);
+        SourceQuery = MergeSourceTable->Subquery;
     }
     MatchedClause = r->DummyNode1 != nullptr ? dynamic_cast<TKx_DummyNode*>(r->DummyNode1->Node1)
                                              : nullptr;
